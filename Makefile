@@ -1,0 +1,35 @@
+# Front door of the build: `make run` plays, `make test` checks. Both install missing Debian
+# packages first (scripts/install-deps.sh).
+JOBS ?= $(shell nproc)
+VINDRA := build/release/app/vindra
+
+.PHONY: deps run test test-asan bench fuzz test-fuzz clean
+
+deps:
+	@scripts/install-deps.sh
+
+build-%: deps
+	@cmake --preset $* >/dev/null
+	@cmake --build --preset $* -j$(JOBS)
+
+# A window when there is a display; otherwise a short headless demo that says so.
+run: build-release
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	  $(VINDRA); \
+	else \
+	  echo "No display found: running the headless demo (scripts/demo.vindra) instead."; \
+	  $(VINDRA) --headless --script scripts/demo.vindra --dump build/demo-dump.json && \
+	  echo "Demo finished; its dump is in build/demo-dump.json."; \
+	fi
+
+test: build-release
+	@ctest --preset release -j$(JOBS)
+
+test-asan: build-asan
+	@ctest --preset asan -j$(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
+
+clean:
+	rm -rf build

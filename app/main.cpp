@@ -1,0 +1,29 @@
+// vindra: the app's entry point.
+#include <iostream>
+
+#include "app/BuildList.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
+using namespace vindra;
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<CommandLine> options = ParseCommandLine(argc, argv, error);
+  if (!options) {
+    std::cerr << "vindra: " << error << "\n\n" << UsageText();
+    return 2;
+  }
+  switch (options->mode) {
+    case CommandLine::Mode::Help: std::cout << UsageText(); return 0;
+    case CommandLine::Mode::ListScenes: {
+      std::vector<SceneEntry> scenes = MakeBuildList();
+      for (size_t i = 0; i < scenes.size(); ++i) std::cout << i << " " << scenes[i].name << "\n";
+      return 0;
+    }
+    case CommandLine::Mode::Headless: return RunHeadless(*options);
+    default:
+      std::cerr << "vindra: this build has no window yet; use --headless (see --help)\n";
+      return 1;
+  }
+}

@@ -1,0 +1,52 @@
+// Worker jobs and main-thread hand-over.
+#include "engine/core/Jobs.h"
+
+#include <chrono>
+
+namespace vindra {
+
+JobSystem::~JobSystem() {
+  for (Job& job : _jobs)
+    if (job.future.valid()) job.future.wait();
+}
+
+void JobSystem::Launch(std::function<void()> work, std::function<void()> done) {
+  _jobs.push_back({_nextSequence++, std::async(std::launch::async, std::move(work)), std::move(done)});
+}
+
+void JobSystem::Post(std::function<void()> task) {
+  std::lock_guard lock(_postedMutex);
+  _posted.push_back(std::move(task));
+}
+
+void JobSystem::DeliverCompleted() {
+  // Completions in start order; a job still running holds back those started after it only in
+  // deterministic runs (where nothing is still running here).
+  std::vector<Job> finished;
+  for (auto it = _jobs.begin(); it != _jobs.end();) {
+    if (it->future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      finished.push_back(std::move(*it));
+      it = _jobs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Job& job : finished) {
+    job.future.get();
+    if (job.done) job.done();
+  }
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard lock(_postedMutex);
+    posted.swap(_posted);
+  }
+  for (auto& task : posted) task();
+}
+
+void JobSystem::AwaitStarted() {
+  for (Job& job : _jobs) job.future.wait();
+}
+
+size_t JobSystem::PendingJobs() const { return _jobs.size(); }
+
+}  // namespace vindra

@@ -1,0 +1,44 @@
+// The seeded random source of the engine (PCG32): the same seed gives the same draws everywhere.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Math.h"
+
+namespace vindra {
+
+class RandomSource {
+ public:
+  explicit RandomSource(uint64_t seed = 0) { Seed(seed); }
+  void Seed(uint64_t seed);
+
+  uint32_t NextU32();
+  // [0, 1], both ends included.
+  float Value();
+  // Integers over [min, max): max is excluded; returns min when max <= min.
+  int Range(int min, int max);
+  // Floats over [min, max]: both ends included.
+  float Range(float min, float max);
+  vec3 InsideUnitSphere();
+  vec3 OnUnitSphere();
+  vec2 InsideUnitCircle();
+
+ private:
+  uint64_t _state = 0;
+  uint64_t _increment = 1;
+};
+
+// The engine's shared source.
+class Random {
+ public:
+  static void InitState(uint64_t seed);
+  static float Value();
+  static int Range(int min, int max);
+  static float Range(float min, float max);
+  static vec3 InsideUnitSphere();
+  static vec3 OnUnitSphere();
+  static vec2 InsideUnitCircle();
+  static RandomSource& Source();
+};
+
+}  // namespace vindra

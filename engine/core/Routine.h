@@ -1,0 +1,137 @@
+// Resumable routines on C++20 coroutines, driven once per frame by the engine:
+//
+//   Routine Blink() { while (true) { co_await WaitForSeconds{0.5f}; Toggle(); } }
+//   StartCoroutine(Blink());
+//
+// A routine runs at once up to its first co_await; after that it is resumed after Update on a
+// later frame, when what it waits for has happened.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace vindra {
+
+class Component;
+using RoutineId = uint64_t;  // 0: no routine
+
+struct WaitForSeconds {
+  float seconds;  // scaled time
+};
+struct WaitForSecondsRealtime {
+  float seconds;  // unscaled time
+};
+struct NextFrame {};
+struct WaitUntil {
+  std::function<bool()> predicate;
+};
+struct WaitWhile {
+  std::function<bool()> predicate;
+};
+
+struct RoutineWait {
+  enum class Kind { Frame, ScaledTime, UnscaledTime, Until, While, Child };
+  Kind kind = Kind::Frame;
+  int64_t frameSet = 0;  // never resumed on the frame the wait began
+  double until = 0;
+  std::function<bool()> predicate;
+  RoutineId child = 0;
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle h) noexcept { h.promise().wait = std::move(wait); }
+    void await_resume() const noexcept {}
+  };
+  struct ChildAwaiter {
+    Handle child;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle parent);
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    RoutineWait wait;
+    Component* owner = nullptr;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+
+    WaitAwaiter await_transform(WaitForSeconds w);
+    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(NextFrame);
+    WaitAwaiter await_transform(WaitUntil w);
+    WaitAwaiter await_transform(WaitWhile w);
+    // Runs another routine on the same owner and waits until it has finished.
+    ChildAwaiter await_transform(Routine child) { return ChildAwaiter{child.Release()}; }
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+  }
+  ~Routine() { Reset(); }
+
+  Handle Release() { return std::exchange(_handle, {}); }
+
+ private:
+  explicit Routine(Handle h) : _handle(h) {}
+  void Reset() {
+    if (_handle) _handle.destroy();
+    _handle = {};
+  }
+  Handle _handle;
+};
+
+// Keeps the running routines and resumes them once per frame.
+class RoutineScheduler {
+ public:
+  RoutineScheduler() = default;
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+  ~RoutineScheduler();
+
+  RoutineId Start(Component* owner, Routine::Handle handle);
+  void Stop(RoutineId id);
+  void StopAll(const Component* owner);
+  bool IsRunning(RoutineId id) const;
+  size_t Count() const;
+  // Resumes every routine whose wait is over.
+  void Tick();
+
+ private:
+  struct Entry {
+    RoutineId id = 0;
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    bool running = false;
+    bool stopRequested = false;
+  };
+  bool WaitIsOver(const RoutineWait& wait) const;
+  void Resume(size_t index);
+  void Finish(Entry& entry);
+  void Compact();
+
+  std::vector<Entry> _entries;
+  RoutineId _nextId = 1;
+  int _tickDepth = 0;
+};
+
+}  // namespace vindra

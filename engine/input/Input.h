@@ -1,0 +1,69 @@
+// Per-frame input: the primary pointer (went down / held / released), the touch list with phases,
+// the accelerometer and the back button.
+//
+// Events queued between frames apply to the next frame. The pointer went down on the frame its
+// press applies to, is held from that frame until the frame before the release, and was released
+// on the release frame; a press and release applied to one frame is down and up on that frame and
+// never held. Finger 0 drives the pointer.
+#pragma once
+
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+#include "engine/math/Math.h"
+
+namespace vindra {
+
+struct Touch {
+  int fingerId = 0;
+  vec2 position{0};       // pixels from the bottom left
+  vec2 deltaPosition{0};  // movement since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class InputState {
+ public:
+  void Queue(const InputEvent& event) { _queued.push_back(event); }
+  // Applies the queued events; the frame loop calls it once at the start of every frame.
+  void BeginFrame();
+
+  bool PointerWentDown() const { return _down; }
+  bool PointerHeld() const { return _held; }
+  bool PointerReleased() const { return _up; }
+  vec2 PointerPosition() const { return _pointer; }
+  const std::vector<Touch>& Touches() const { return _touches; }
+  const vec3& Acceleration() const { return _acceleration; }
+  bool BackPressed() const { return _back; }
+  bool QuitRequested() const { return _quit; }
+  ivec2 ResizedTo() const { return _resized; }
+
+ private:
+  void ApplyTouch(const InputEvent& e);
+
+  std::vector<InputEvent> _queued;
+  std::vector<Touch> _touches;
+  vec2 _pointer{0};
+  vec3 _acceleration{0, 0, -1};  // a phone lying flat, screen up
+  bool _down = false;
+  bool _held = false;
+  bool _up = false;
+  bool _back = false;
+  bool _quit = false;
+  ivec2 _resized{0};
+};
+
+// The engine's input, as toys read it. Button 0 is the primary pointer; other buttons never press.
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static vec3 MousePosition();  // z is 0
+  static int TouchCount();
+  static Touch GetTouch(int index);
+  static vec3 Acceleration();
+  static bool BackPressed();
+  static InputState& State();
+};
+
+}  // namespace vindra

@@ -1,0 +1,27 @@
+// Raw input as a window back-end or a scenario script reports it, before the frame loop
+// turns it into per-frame pointer and touch state.
+#pragma once
+
+#include "engine/math/Math.h"
+
+namespace vindra {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct InputEvent {
+  enum class Kind {
+    Touch,         // finger `touchId` at `position`; id 0 also drives the primary pointer
+    Acceleration,  // device acceleration in g, phone axes (x right, y up, z out of the screen)
+    Back,          // the phone's back button (Escape on a desktop)
+    Quit,          // the window was closed
+    Resize,        // the drawable is now `size` pixels
+  };
+  Kind kind = Kind::Touch;
+  int touchId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  vec2 position{0};  // pixels, origin at the bottom left, y up
+  vec3 acceleration{0, 0, -1};
+  ivec2 size{0};
+};
+
+}  // namespace vindra

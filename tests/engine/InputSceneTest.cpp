@@ -1,0 +1,132 @@
+// Input frames and phases, scene loading in replace mode, persistent objects and the random source.
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "support/EngineFixture.h"
+
+namespace vindra {
+namespace {
+
+class Marker : public Component {
+ public:
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+class InputSceneTest : public test::EngineFixture {
+ protected:
+  void QueueTouch(int id, TouchPhase phase, vec2 p) {
+    InputEvent e;
+    e.touchId = id;
+    e.phase = phase;
+    e.position = p;
+    engine->input.Queue(e);
+  }
+  struct PointerFrame {
+    bool down, held, up;
+    bool operator==(const PointerFrame&) const = default;
+  };
+  PointerFrame Pointer() const {
+    return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+  }
+};
+
+TEST_F(InputSceneTest, PointerWentDownHeldAndReleasedOnTheRightFrames) {
+  QueueTouch(0, TouchPhase::Began, {10, 20});
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{true, true, false}));
+  EXPECT_EQ(Input::MousePosition(), vec3(10, 20, 0));
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{false, true, false}));
+  QueueTouch(0, TouchPhase::Ended, {10, 20});
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{false, false, true}));
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{false, false, false}));
+}
+
+TEST_F(InputSceneTest, PressAndReleaseInOneFrameIsDownAndUpButNeverHeld) {
+  QueueTouch(0, TouchPhase::Began, {1, 1});
+  QueueTouch(0, TouchPhase::Ended, {1, 1});
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{true, false, true}));
+}
+
+TEST_F(InputSceneTest, TouchPhasesAndOnlyFingerZeroDrivesThePointer) {
+  QueueTouch(1, TouchPhase::Began, {5, 5});
+  Frames(1);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  QueueTouch(1, TouchPhase::Moved, {8, 9});
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, vec2(3, 4));
+  QueueTouch(1, TouchPhase::Ended, {8, 9});
+  Frames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputSceneTest, AsyncLoadReplacesScenesAndKeepsPersistentObjects) {
+  engine->scenes.SetBuildList({{"first", [](Scene&) { GameObject::Create("in-first")->AddComponent<Marker>(); }},
+                               {"second", [](Scene&) { GameObject::Create("in-second")->AddComponent<Marker>(); }}});
+  engine->scenes.LoadScene(0);
+  GameObject* keeper = GameObject::Create("keeper");
+  DontDestroyOnLoad(keeper);
+  Ref<Marker> first(FindObjectOfType<Marker>());
+  auto op = engine->scenes.LoadSceneAsync("second");
+  EXPECT_FALSE(op->isDone);
+  Frames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(engine->scenes.ActiveScene().Name(), "second");
+  EXPECT_EQ(engine->scenes.ActiveScene().BuildIndex(), 1);
+  Marker* second = FindObjectOfType<Marker>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gameObject().name, "in-second");
+  EXPECT_EQ(second->starts, 1);  // started on the load frame, before its first Update
+  EXPECT_EQ(keeper->scene(), &engine->scenes.PersistentScene());
+}
+
+TEST_F(InputSceneTest, LoadingAnUnknownSceneNeverCompletes) {
+  engine->scenes.SetBuildList({{"only", nullptr}});
+  auto op = engine->scenes.LoadSceneAsync("missing");
+  Frames(3);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_TRUE(Logged("'missing' couldn't be loaded"));
+}
+
+TEST_F(InputSceneTest, FindObjectOfTypeSkipsInactiveObjects) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Marker>();
+  a->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+  EXPECT_NE(FindObjectOfType<Marker>(true), nullptr);
+}
+
+TEST(RandomSourceTest, RangesFollowTheirBoundsAndSeedsRepeat) {
+  RandomSource a(42), b(42);
+  bool sawMin = false, sawMaxMinusOne = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = a.Range(3, 7);
+    EXPECT_EQ(v, b.Range(3, 7));
+    EXPECT_GE(v, 3);
+    EXPECT_LT(v, 7);  // max is excluded
+    sawMin |= v == 3;
+    sawMaxMinusOne |= v == 6;
+    float f = a.Range(-1.0f, 1.0f);
+    b.Range(-1.0f, 1.0f);
+    EXPECT_GE(f, -1.0f);
+    EXPECT_LE(f, 1.0f);
+  }
+  EXPECT_TRUE(sawMin && sawMaxMinusOne);
+  EXPECT_EQ(a.Range(5, 5), 5);
+  EXPECT_EQ(a.Range(2.0f, 2.0f), 2.0f);
+}
+
+}  // namespace
+}  // namespace vindra

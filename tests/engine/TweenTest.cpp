@@ -1,0 +1,105 @@
+// Tweens: timing, ease, loops, delay, time scale, callbacks and killing.
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "engine/tween/Tweens.h"
+#include "support/EngineFixture.h"
+
+namespace vindra {
+namespace {
+
+class TweenTest : public test::EngineFixture {};
+
+TEST_F(TweenTest, FloatTweenEndsExactlyAtItsDuration) {
+  float value = 0;
+  int completions = 0;
+  Tweens::To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 0.25f)
+      .SetEase(Ease::Linear)
+      .OnComplete([&] { ++completions; });
+  Frames(14);
+  EXPECT_NEAR(value, 14.0f / 15.0f, 1e-4f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  Frames(5);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(engine->tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, DefaultEaseIsSmoothAndOvershootingEasesOvershoot) {
+  EXPECT_GT(EvaluateEase(kDefaultEase, 0.5f), 0.5f);
+  EXPECT_GT(EvaluateEase(Ease::OutBack, 0.8f), 1.0f);
+  for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::InOutSine, Ease::OutBounce, Ease::InElastic, Ease::InOutBack}) {
+    EXPECT_FLOAT_EQ(EvaluateEase(e, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(EvaluateEase(e, 1.0f), 1.0f);
+  }
+}
+
+TEST_F(TweenTest, ScaledTweenHoldsAtTimeScaleZeroUnscaledRuns) {
+  float scaled = 0, unscaled = 0;
+  Tweens::Float(0, 1, 0.5f, [&](float v) { scaled = v; });
+  Tweens::Float(0, 1, 0.5f, [&](float v) { unscaled = v; }).SetUpdate(true);
+  Time::SetTimeScale(0);
+  Frames(60);
+  EXPECT_EQ(scaled, 0.0f);
+  EXPECT_FLOAT_EQ(unscaled, 1.0f);
+}
+
+TEST_F(TweenTest, YoyoLoopsComeBackAndDelayWaits) {
+  float value = 0;
+  int steps = 0;
+  Tweens::Float(0, 10, 0.5f, [&](float v) { value = v; })
+      .SetEase(Ease::Linear)
+      .SetLoops(2, LoopType::Yoyo)
+      .SetDelay(0.5f)
+      .OnStepComplete([&] { ++steps; });
+  Frames(29);
+  EXPECT_EQ(value, 0.0f);  // still in its delay: never started
+  Frames(31);
+  EXPECT_NEAR(value, 10.0f, 1e-3f);
+  Frames(30);
+  EXPECT_NEAR(value, 0.0f, 1e-3f);
+  EXPECT_EQ(steps, 2);
+}
+
+TEST_F(TweenTest, IncrementalLoopsContinueFromTheLastEnd) {
+  float value = 0;
+  Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+  Frames(30);
+  EXPECT_NEAR(value, 3.0f, 1e-4f);
+}
+
+TEST_F(TweenTest, TransformTweensDieWithTheirObjectAndAreKilledByTarget) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  Tweens::DOMove(a->transform(), {1, 0, 0}, 1.0f);
+  Tweens::DOScale(b->transform(), 2.0f, 1.0f);
+  Frames(2);
+  Destroy(a);
+  EXPECT_EQ(Tweens::Kill(&b->transform(), true), 1);
+  EXPECT_EQ(b->transform().LocalScale(), vec3(2));
+  Frames(2);
+  EXPECT_EQ(engine->tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, RotationTakesTheShortestWay) {
+  GameObject* a = GameObject::Create("a");
+  a->transform().SetEulerAngles({0, 350, 0});
+  Tweens::DORotate(a->transform(), {0, 10, 0}, 1.0f).SetEase(Ease::Linear);
+  Frames(31);
+  float y = a->transform().EulerAngles().y;
+  EXPECT_TRUE(y < 1.0f || y > 359.0f) << y;
+}
+
+TEST_F(TweenTest, KillFromACallbackAndTweensMadeInCallbacks) {
+  float value = 0;
+  TweenHandle first = Tweens::Float(0, 1, 0.1f, [&](float v) { value = v; }).OnComplete([&] {
+    Tweens::Float(1, 2, 0.1f, [&](float v) { value = v; });
+  });
+  Frames(8);
+  EXPECT_FALSE(first.IsActive());
+  Frames(8);
+  EXPECT_FLOAT_EQ(value, 2.0f);
+}
+
+}  // namespace
+}  // namespace vindra
