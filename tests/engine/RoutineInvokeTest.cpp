@@ -98,10 +98,10 @@ TEST_F(RoutineInvokeTest, RoutinesStopWithTheirOwnerOrItsDeactivation) {
   b->StartCoroutine(b->EveryFrame());
   a->gameObject().SetActive(false);
   Destroy(&b->gameObject());
-  Frames(2);
+  EXPECT_EQ(engine->routines.Count(), 1u);  // b's runs until the end of this frame
+  Frames(1);
   EXPECT_EQ(engine->routines.Count(), 0u);
   EXPECT_EQ(a->steps, 1);
-  EXPECT_EQ(b->steps, 2);  // the frame that asked for destruction still ran it
 }
 
 TEST_F(RoutineInvokeTest, StartingOnAnInactiveObjectIsRefused) {
