@@ -1,0 +1,85 @@
+// The recipe table and the xylophone's scale.
+#include "engine/audio/ClipRecipes.h"
+
+#include <cmath>
+
+#include "engine/audio/RecipeSynths.h"
+
+namespace vindra {
+namespace {
+
+std::vector<XylophoneNote> BuildXylophoneNotes() {
+  constexpr const char* kLetters = "CDEFGAB";
+  constexpr int kMajorSteps[] = {0, 2, 4, 5, 7, 9, 11};
+  constexpr int kMidiC5 = 72, kMidiA4 = 69;
+  std::vector<XylophoneNote> notes;
+  for (int octave = 5; octave <= 7; ++octave) {
+    for (int degree = 0; degree < 7 && !(octave == 7 && degree > 0); ++degree) {
+      const int midi = kMidiC5 + 12 * (octave - 5) + kMajorSteps[degree];
+      const float frequency = 440.0f * std::pow(2.0f, float(midi - kMidiA4) / 12.0f);
+      notes.push_back({"xylo_" + std::string(1, kLetters[degree]) + std::to_string(octave), frequency});
+    }
+  }
+  return notes;
+}
+
+std::vector<ClipRecipe> BuildRecipes() {
+  using namespace recipes;
+  std::vector<ClipRecipe> table = {
+      {"click", false, Click},
+      {"pop", false, Pop},
+      {"bubble_pop", false, BubblePop},
+      {"pen_click", false, PenClick},
+      {"thud", false, Thud},
+      {"nail_hit", false, NailHit},
+      {"spring", false, Spring},
+      {"crack", false, Crack},
+      {"glass_shatter", false, GlassShatter},
+      {"porcelain_shatter", false, PorcelainShatter},
+      {"knife_slice", false, KnifeSlice},
+      {"whoosh", false, Whoosh},
+      {"squish", false, Squish},
+  };
+  for (const XylophoneNote& note : XylophoneNotes())
+    table.push_back({note.clipName, false, [f = note.frequencyHz] { return XylophoneBar(f); }});
+  const std::vector<ClipRecipe> loops = {
+      {"rain", true, Rain},
+      {"sea", true, Sea},
+      {"river", true, River},
+      {"fire", true, Fire},
+      {"birds", true, Birds},
+      {"night_stars", true, NightStars},
+      {"keyboard_typing", true, KeyboardTyping},
+      {"squish_loop", true, SquishLoop},
+  };
+  table.insert(table.end(), loops.begin(), loops.end());
+  return table;
+}
+
+}  // namespace
+
+const std::vector<XylophoneNote>& XylophoneNotes() {
+  static const std::vector<XylophoneNote> notes = BuildXylophoneNotes();
+  return notes;
+}
+
+const std::vector<ClipRecipe>& ClipRecipes() {
+  static const std::vector<ClipRecipe> table = BuildRecipes();
+  return table;
+}
+
+const ClipRecipe* FindClipRecipe(std::string_view name) {
+  for (const ClipRecipe& recipe : ClipRecipes())
+    if (recipe.name == name) return &recipe;
+  return nullptr;
+}
+
+AudioClip Synthesise(const ClipRecipe& recipe) {
+  AudioClip clip;
+  clip.name = recipe.name;
+  clip.loop = recipe.loop;
+  clip.samples = recipe.synthesise();
+  return clip;
+}
+
+}  // namespace vindra
