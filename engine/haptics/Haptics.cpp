@@ -1,0 +1,60 @@
+// Recording and forwarding haptic requests.
+#include "engine/haptics/Haptics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vindra {
+
+const char* HapticKindName(HapticKind kind) {
+  switch (kind) {
+    case HapticKind::Selection: return "selection";
+    case HapticKind::LightImpact: return "light_impact";
+    case HapticKind::MediumImpact: return "medium_impact";
+    case HapticKind::HeavyImpact: return "heavy_impact";
+    case HapticKind::Success: return "success";
+    case HapticKind::Warning: return "warning";
+    case HapticKind::Failure: return "failure";
+    case HapticKind::Vibrate: return "vibrate";
+  }
+  return "unknown";
+}
+
+namespace {
+struct Feel {
+  float strength;
+  int milliseconds;
+};
+Feel FeelOf(HapticKind kind) {
+  switch (kind) {
+    case HapticKind::Selection: return {0.2f, 10};
+    case HapticKind::LightImpact: return {0.3f, 15};
+    case HapticKind::MediumImpact: return {0.55f, 20};
+    case HapticKind::HeavyImpact: return {0.85f, 30};
+    case HapticKind::Success:
+    case HapticKind::Warning:
+    case HapticKind::Failure: return {0.6f, 40};
+    case HapticKind::Vibrate: return {1.0f, 400};
+  }
+  return {0.5f, 20};
+}
+}  // namespace
+
+void HapticSystem::Play(HapticKind kind) {
+  _records.push_back({kind, Time::NowPrecise()});
+  if (_rumble) {
+    Feel f = FeelOf(kind);
+    _rumble(f.strength, f.milliseconds);
+  }
+}
+
+void HapticSystem::DescribeDump(nlohmann::ordered_json& dump) const {
+  auto& haptics = dump["haptics"];
+  for (const HapticRecord& r : _records) haptics.push_back({{"kind", HapticKindName(r.kind)}, {"time", r.time}});
+}
+
+void Haptics::Play(HapticKind kind) {
+  Engine* engine = Engine::Current();
+  if (HapticSystem* system = engine ? engine->GetSystem<HapticSystem>() : nullptr) system->Play(kind);
+}
+
+}  // namespace vindra

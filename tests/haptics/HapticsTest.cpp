@@ -1,0 +1,34 @@
+// Haptic requests are recorded with their kind and time, and reach a device that can rumble.
+#include <gtest/gtest.h>
+
+#include "engine/haptics/Haptics.h"
+#include "engine/headless/DumpWriter.h"
+#include "support/EngineFixture.h"
+
+namespace vindra {
+namespace {
+
+class HapticsTest : public test::EngineFixture {};
+
+TEST_F(HapticsTest, RequestsAreRecordedAndForwarded) {
+  HapticSystem& haptics = engine->AddSystem<HapticSystem>();
+  std::vector<float> felt;
+  haptics.SetRumble([&](float strength, int) { felt.push_back(strength); });
+  Frames(30);
+  Haptics::Play(HapticKind::MediumImpact);
+  Haptics::Vibrate();
+  auto dump = BuildDump(*engine);
+  ASSERT_EQ(dump["haptics"].size(), 2u);
+  EXPECT_EQ(dump["haptics"][0]["kind"], "medium_impact");
+  EXPECT_NEAR(dump["haptics"][0]["time"].get<double>(), 0.5, 1e-6);
+  EXPECT_EQ(dump["haptics"][1]["kind"], "vibrate");
+  EXPECT_EQ(felt.size(), 2u);
+}
+
+TEST_F(HapticsTest, WithoutTheSystemRequestsAreDropped) {
+  Haptics::Play(HapticKind::HeavyImpact);
+  EXPECT_TRUE(BuildDump(*engine)["haptics"].empty());
+}
+
+}  // namespace
+}  // namespace vindra
