@@ -46,6 +46,7 @@ void Engine::Step(float dt) {
   jobs.DeliverCompleted();
   input.BeginFrame();
   scenes.ProcessPendingLoad();
+  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EarlyFrame();
   objects.RunPendingStarts();
   RunFixedSteps();
   objects.ForEachLive(&Component::Update);

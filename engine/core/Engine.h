@@ -1,7 +1,7 @@
 // The running engine: it owns every subsystem and steps one frame at a time.
 //
 // Frame order: time → main-thread hand-over of finished jobs → input → a pending scene load →
-// Start of new components → fixed steps (FixedUpdate, then physics) → Update → delayed calls →
+// systems' early frame (widget events) → Start of new components → fixed steps (FixedUpdate, then physics) → Update → delayed calls →
 // routines → tweens → LateUpdate → systems' late frame (rendering, audio) → destruction →
 // (deterministic runs) waiting for the jobs started this frame.
 #pragma once
@@ -33,6 +33,7 @@ class GameObject;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual void EarlyFrame() {}             // after input, before Start and Update (widget events)
   virtual void FixedStep(float /*dt*/) {}  // once per fixed step, after FixedUpdate
   virtual void LateFrame() {}              // after LateUpdate
   virtual void OnObjectFreed(GameObject&) {}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
+#include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
@@ -99,6 +100,28 @@ TEST_F(TweenTest, KillFromACallbackAndTweensMadeInCallbacks) {
   EXPECT_FALSE(first.IsActive());
   Frames(8);
   EXPECT_FLOAT_EQ(value, 2.0f);
+}
+
+}  // namespace
+}  // namespace vindra
+
+namespace vindra {
+namespace {
+
+TEST_F(TweenTest, AnimatorTriggersPlayTheirClipAndUnknownOnesDoNothing) {
+  GameObject* go = GameObject::Create("button");
+  auto* animator = go->AddComponent<Animator>();
+  animator->AddClip("pingpong", [](Animator& a) {
+    Tweens::DOScale(a.transform(), 1.2f, 0.1f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::Linear);
+  });
+  animator->SetTrigger("nothing");
+  EXPECT_EQ(animator->TriggerCount(), 0);
+  animator->SetTrigger("pingpong");
+  Frames(6);
+  EXPECT_NEAR(go->transform().LocalScale().x, 1.2f, 1e-3f);
+  Frames(6);
+  EXPECT_NEAR(go->transform().LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_EQ(animator->LastTrigger(), "pingpong");
 }
 
 }  // namespace
