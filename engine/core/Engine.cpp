@@ -57,7 +57,6 @@ void Engine::Step(float dt) {
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateFrame();
   objects.ProcessDestroyQueue(time.time);
   objects.EmptyGraveyard();
-  if (jobs.Deterministic()) jobs.AwaitStarted();
 }
 
 void Engine::Run(int count, float dt) {

@@ -2,8 +2,7 @@
 //
 // Frame order: time → main-thread hand-over of finished jobs → input → a pending scene load →
 // systems' early frame (widget events) → Start of new components → fixed steps (FixedUpdate, then physics) → Update → delayed calls →
-// routines → tweens → LateUpdate → systems' late frame (rendering, audio) → destruction →
-// (deterministic runs) waiting for the jobs started this frame.
+// routines → tweens → LateUpdate → systems' late frame (rendering, audio) → destruction.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +44,7 @@ class EngineSystem {
 struct EngineConfig {
   std::string dataDir;          // empty: no preference file (pure unit tests)
   uint64_t seed = 0;
-  bool deterministic = true;    // jobs awaited at frame end, so results land on fixed frames
+  bool deterministic = true;    // jobs awaited when the next frame begins, so results land on fixed frames
   bool echoLog = true;
   int screenWidth = 720;
   int screenHeight = 1280;

@@ -20,8 +20,9 @@ void JobSystem::Post(std::function<void()> task) {
 }
 
 void JobSystem::DeliverCompleted() {
-  // Completions in start order; a job still running holds back those started after it only in
-  // deterministic runs (where nothing is still running here).
+  // In repeatable runs every job started before this frame is finished first, so its result lands
+  // on this frame whatever the machine's speed. Completions run in start order.
+  if (_deterministic) AwaitStarted();
   std::vector<Job> finished;
   for (auto it = _jobs.begin(); it != _jobs.end();) {
     if (it->future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

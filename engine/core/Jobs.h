@@ -1,8 +1,8 @@
 // Work off the main thread whose results come back to the main thread.
 //
-// In deterministic runs every job started during a frame is awaited at the end of that frame, and
-// completions run at the start of the next frame in the order the jobs were started, so results
-// land on the same frame every run.
+// In deterministic runs every job started before a frame is awaited when that frame begins, and
+// completions run then in the order the jobs were started, so results land on the same frame
+// every run.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,7 @@ class JobSystem {
 
   // Main thread, start of a frame: runs finished jobs' completions and posted tasks.
   void DeliverCompleted();
-  // Main thread, end of a frame in deterministic runs: waits for the jobs started so far.
+  // Waits for every job started so far (quitting, and the start of frames in repeatable runs).
   void AwaitStarted();
   bool Deterministic() const { return _deterministic; }
   size_t PendingJobs() const;

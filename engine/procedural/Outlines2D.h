@@ -1,0 +1,19 @@
+// Ready-made 2D outlines, counter-clockwise: for extruded pieces and for icons.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace vindra {
+
+// Corners on a circle of `radius` around the origin; the first at `startDegrees` (90: top).
+std::vector<vec2> RegularPolygonOutline(int corners, float radius, float startDegrees = 90.0f);
+// A star with `points` tips at outerRadius and notches at innerRadius, one tip straight up.
+std::vector<vec2> StarOutline(int points = 5, float outerRadius = 0.5f, float innerRadius = 0.22f);
+// A heart of the given width centred on the origin (point at the bottom); `samples` points.
+std::vector<vec2> HeartOutline(float width = 1.0f, int samples = 64);
+// A rectangle centred on the origin with quarter-circle corners of `steps` segments each.
+std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps = 6);
+
+}  // namespace vindra
