@@ -1,40 +1,20 @@
-// The headless runner.
+// The headless runner, the offscreen picture and the frame-time report.
 #include "app/HeadlessRun.h"
 
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
-#include "app/BuildList.h"
-#include "engine/core/Engine.h"
-#include "engine/headless/ScenarioRunner.h"
+#include "app/AppSession.h"
+#include "engine/graphics/RenderSystem.h"
 
 namespace vindra {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// A fresh directory for a run without --data-dir, removed when the run ends.
-class TemporaryDataDir {
- public:
-  TemporaryDataDir() {
-    std::string pattern = (fs::temp_directory_path() / "vindra-run-XXXXXX").string();
-    if (char* made = ::mkdtemp(pattern.data())) _path = made;
-  }
-  ~TemporaryDataDir() {
-    std::error_code ec;
-    if (!_path.empty()) fs::remove_all(_path, ec);
-  }
-  const std::string& Path() const { return _path; }
-
- private:
-  std::string _path;
-};
 
 bool ReadText(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -45,60 +25,100 @@ bool ReadText(const std::string& path, std::string& out) {
   return true;
 }
 
-// Opens `--scene` once the boot scene is up; false when it names no scene.
-bool OpenScene(Engine& engine, const std::string& scene, ScenarioRunner& runner) {
-  char* end = nullptr;
-  long number = std::strtol(scene.c_str(), &end, 10);
-  int index = (!scene.empty() && *end == '\0') ? static_cast<int>(number) : engine.scenes.IndexOf(scene);
-  if (index < 0 || index >= static_cast<int>(engine.scenes.BuildList().size())) return false;
-  auto op = engine.scenes.LoadSceneAsync(index);
-  while (!op->isDone) runner.StepFrame();
-  return true;
+// The script of --script, or an empty one; nothing (with a message) when it is unreadable or bad.
+std::optional<ScenarioScript> LoadScript(const CommandLine& options) {
+  if (options.script.empty()) return ScenarioScript{};
+  std::string text, error;
+  if (!ReadText(options.script, text)) {
+    std::cerr << "vindra: cannot read script " << options.script << "\n";
+    return std::nullopt;
+  }
+  std::optional<ScenarioScript> script = ParseScenarioScript(text, error);
+  if (!script) std::cerr << options.script << ": " << error << "\n";
+  return script;
+}
+
+// Boots, opens --scene and runs the script; the exit status, or -1 to go on.
+int Prepare(AppSession& session, const CommandLine& options, const ScenarioScript& script) {
+  if (!session.Ok()) {
+    std::cerr << "vindra: no graphics context could be made here (see the log above)\n";
+    return 1;
+  }
+  session.Boot();
+  if (!options.scene.empty() && !session.OpenScene(options.scene)) {
+    std::cerr << "vindra: no scene '" << options.scene << "' (see --list-scenes)\n";
+    return 2;
+  }
+  if (!session.Runner().Run(script)) {
+    std::cerr << options.script << ": " << session.Runner().Error() << "\n";
+    return 2;
+  }
+  return -1;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  size_t i = static_cast<size_t>(std::clamp(p * (values.size() - 1) + 0.5, 0.0, double(values.size() - 1)));
+  return values[i];
 }
 
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
-  std::optional<ScenarioScript> script = ScenarioScript{};
-  if (!options.script.empty()) {
-    std::string text, error;
-    if (!ReadText(options.script, text)) {
-      std::cerr << "vindra: cannot read script " << options.script << "\n";
-      return 2;
-    }
-    script = ParseScenarioScript(text, error);
-    if (!script) {
-      std::cerr << options.script << ": " << error << "\n";
-      return 2;
-    }
+  std::optional<ScenarioScript> script = LoadScript(options);
+  if (!script) return 2;
+  AppSession session(options, AppSession::Output::Headless);
+  if (int status = Prepare(session, options, *script); status >= 0) return status;
+  if (options.dump.empty()) return 0;
+  std::ofstream out(options.dump, std::ios::binary);
+  out << session.Runner().Dump().dump(1) << "\n";
+  if (!out) {
+    std::cerr << "vindra: cannot write dump " << options.dump << "\n";
+    return 1;
   }
+  return 0;
+}
 
-  TemporaryDataDir temporary;
-  EngineConfig config;
-  config.dataDir = options.dataDir.empty() ? temporary.Path() : options.dataDir;
-  config.seed = options.seed;
-  Engine engine(config);
-  engine.application.fixedNow = options.now;
-  engine.scenes.SetBuildList(MakeBuildList());
-  engine.scenes.LoadScene(0);
+int RunScreenshot(const CommandLine& options) {
+  std::optional<ScenarioScript> script = LoadScript(options);
+  if (!script) return 2;
+  AppSession session(options, AppSession::Output::Offscreen);
+  if (int status = Prepare(session, options, *script); status >= 0) return status;
+  session.Runner().StepFrame();
+  Image picture;
+  if (!session.Render().ReadPixels(picture) || !WritePng(picture, options.screenshot)) {
+    std::cerr << "vindra: cannot write " << options.screenshot << "\n";
+    return 1;
+  }
+  std::cout << "wrote " << options.screenshot << " (" << picture.width << "x" << picture.height << ")\n";
+  return 0;
+}
 
-  ScenarioRunner runner(engine, {});
-  if (!options.scene.empty() && !OpenScene(engine, options.scene, runner)) {
-    std::cerr << "vindra: no scene '" << options.scene << "' (see --list-scenes)\n";
-    return 2;
+int RunFramesReport(const CommandLine& options) {
+  std::optional<ScenarioScript> script = LoadScript(options);
+  if (!script) return 2;
+  AppSession session(options, AppSession::Output::Offscreen);
+  if (int status = Prepare(session, options, *script); status >= 0) return status;
+  RenderSystem* render = session.engine().GetSystem<RenderSystem>();
+  std::vector<double> simulation, rendering;
+  using Clock = std::chrono::steady_clock;
+  for (int i = 0; i < options.framesReport; ++i) {
+    auto start = Clock::now();
+    session.Runner().StepFrame();
+    auto stepped = Clock::now();
+    session.Context()->Present();  // waits for the driver, so its work counts as rendering
+    double step = std::chrono::duration<double, std::milli>(stepped - start).count();
+    double present = std::chrono::duration<double, std::milli>(Clock::now() - stepped).count();
+    double draw = render->LastFrameMilliseconds();
+    rendering.push_back(draw + present);
+    simulation.push_back(std::max(0.0, step - draw));
   }
-  if (!runner.Run(*script)) {
-    std::cerr << options.script << ": " << runner.Error() << "\n";
-    return 2;
-  }
-  if (!options.dump.empty()) {
-    std::ofstream out(options.dump, std::ios::binary);
-    out << runner.Dump().dump(1) << "\n";
-    if (!out) {
-      std::cerr << "vindra: cannot write dump " << options.dump << "\n";
-      return 1;
-    }
-  }
+  std::printf("frames %d on %u cores (ms)\n", options.framesReport, std::thread::hardware_concurrency());
+  std::printf("simulation  p50 %.3f  p99 %.3f  max %.3f\n", Percentile(simulation, 0.5), Percentile(simulation, 0.99),
+              Percentile(simulation, 1.0));
+  std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
+              Percentile(rendering, 1.0));
   return 0;
 }
 

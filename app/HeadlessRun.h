@@ -1,12 +1,14 @@
-// `vindra --headless`: boots the app with no window, GPU or sound card, runs a scenario script
-// and writes the dump.
+// Runs without a window: `--headless` (script and dump), `--screenshot` (a picture rendered
+// offscreen after the script) and `--frames-report` (frame-time percentiles).
 #pragma once
 
 #include "app/CommandLine.h"
 
 namespace vindra {
 
-// Exit status: 0 done, 2 a bad script or scene, 1 anything else (a dump that cannot be written).
+// Exit status: 0 done, 2 a bad script or scene, 1 anything else (no GL, an unwritable file).
 int RunHeadless(const CommandLine& options);
+int RunScreenshot(const CommandLine& options);
+int RunFramesReport(const CommandLine& options);
 
 }  // namespace vindra

@@ -4,6 +4,7 @@
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 
 using namespace vindra;
 
@@ -22,8 +23,12 @@ int main(int argc, char** argv) {
       return 0;
     }
     case CommandLine::Mode::Headless: return RunHeadless(*options);
-    default:
-      std::cerr << "vindra: this build has no window yet; use --headless (see --help)\n";
+    case CommandLine::Mode::Screenshot: return RunScreenshot(*options);
+    case CommandLine::Mode::FramesReport: return RunFramesReport(*options);
+    case CommandLine::Mode::Window: return RunWindow(*options);
+    case CommandLine::Mode::Notifications:
+      std::cerr << "vindra: the notification schedule is not in this build yet\n";
       return 1;
   }
+  return 1;
 }

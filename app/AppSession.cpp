@@ -1,0 +1,108 @@
+// Assembling the engine for a run.
+#include "app/AppSession.h"
+
+#include "app/BuildList.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipCache.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Objects.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/RenderSystem.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/RecordingBackend.h"
+#include "engine/render/SdlWindow.h"
+
+namespace vindra {
+
+namespace {
+
+// Where `tapobj` lands: the object's drawn bounds centre (or its position) through the main camera.
+std::optional<vec2> ObjectOnScreen(GameObject& object) {
+  Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  Renderer* renderer = object.GetComponent<Renderer>();
+  vec3 centre = renderer ? renderer->WorldBounds().center : object.transform().Position();
+  vec3 screen = camera->WorldToScreenPoint(centre);
+  if (screen.z <= 0) return std::nullopt;
+  return vec2(screen);
+}
+
+int SceneIndex(Engine& engine, const std::string& nameOrNumber) {
+  char* end = nullptr;
+  long number = std::strtol(nameOrNumber.c_str(), &end, 10);
+  int index = (!nameOrNumber.empty() && *end == '\0') ? static_cast<int>(number) : engine.scenes.IndexOf(nameOrNumber);
+  return index >= 0 && index < static_cast<int>(engine.scenes.BuildList().size()) ? index : -1;
+}
+
+}  // namespace
+
+AppSession::AppSession(const CommandLine& options, Output output) {
+  if (!CreateGraphics(output)) return;
+  EngineConfig config;
+  config.dataDir = options.dataDir.empty() ? _temporaryData.Path() : options.dataDir;
+  config.seed = options.seed;
+  config.deterministic = output != Output::Window;
+  ivec2 size = _context ? _context->TargetSize() : ivec2(720, 1280);
+  config.screenWidth = size.x;
+  config.screenHeight = size.y;
+  _engine = std::make_unique<Engine>(config);
+  _engine->application.fixedNow = options.now;
+  _engine->scenes.SetBuildList(MakeBuildList());
+  InstallSystems(output);
+
+  ScenarioRunner::Hooks hooks;
+  hooks.objectOnScreen = ObjectOnScreen;
+  _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
+}
+
+AppSession::~AppSession() {
+  _runner.reset();
+  _engine.reset();
+  _render.reset();
+  _context.reset();
+}
+
+bool AppSession::CreateGraphics(Output output) {
+  if (output == Output::Headless) {
+    _render = std::make_unique<RecordingBackend>();
+    return true;
+  }
+  if (output == Output::Window) {
+    auto window = SdlWindow::Create();
+    _window = window.get();
+    _context = std::move(window);
+  } else {
+    _context = OffscreenContext::Create({720, 1280});
+  }
+  if (!_context) return false;
+  _render = GlBackend::Create();
+  return _render != nullptr;
+}
+
+void AppSession::InstallSystems(Output output) {
+  Engine& e = *_engine;
+  e.AddSystem<RenderSystem>(*_render);
+  std::unique_ptr<AudioBackend> audio;
+  if (output == Output::Window)
+    audio = CreateAudioBackend();
+  else
+    audio = std::make_unique<RecordingAudioBackend>();
+  e.AddSystem<AudioSystem>(std::move(audio));
+  e.AddSystem<HapticSystem>();
+  Clips::WarmAllInBackground();
+}
+
+void AppSession::Boot() { _engine->scenes.LoadScene(0); }
+
+bool AppSession::OpenScene(const std::string& nameOrNumber) {
+  int index = SceneIndex(*_engine, nameOrNumber);
+  if (index < 0) return false;
+  auto op = _engine->scenes.LoadSceneAsync(index);
+  while (!op->isDone) _runner->StepFrame();
+  return true;
+}
+
+}  // namespace vindra

@@ -1,0 +1,56 @@
+// One run of the app: the engine with its systems on the back-ends the mode asks for (recording
+// ones headless, GL offscreen for pictures, a window and sound card to play), booted into the
+// build list, with the scenario runner on top.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/TemporaryDataDir.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/ScenarioRunner.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/render/RenderBackend.h"
+
+namespace vindra {
+
+class SdlWindow;
+
+class AppSession {
+ public:
+  enum class Output { Headless, Offscreen, Window };
+
+  AppSession(const CommandLine& options, Output output);
+  ~AppSession();
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  // False when the graphics back-end could not be made (the reason is logged).
+  bool Ok() const { return _engine != nullptr; }
+  Engine& engine() { return *_engine; }
+  ScenarioRunner& Runner() { return *_runner; }
+  RenderBackend& Render() { return *_render; }
+  GraphicsContext* Context() { return _context.get(); }
+  SdlWindow* Window() { return _window; }
+
+  // Loads the boot scene.
+  void Boot();
+  // Opens a scene of the build list by name or number, as a toy button would; false when there
+  // is no such scene.
+  bool OpenScene(const std::string& nameOrNumber);
+
+ private:
+  bool CreateGraphics(Output output);
+  void InstallSystems(Output output);
+
+  // Declared first so they outlive the engine, whose systems release their resources on them.
+  std::unique_ptr<GraphicsContext> _context;
+  SdlWindow* _window = nullptr;
+  std::unique_ptr<RenderBackend> _render;
+  TemporaryDataDir _temporaryData;
+  std::unique_ptr<Engine> _engine;
+  std::unique_ptr<ScenarioRunner> _runner;
+};
+
+}  // namespace vindra

@@ -1,0 +1,57 @@
+// The window frame loop: events in, a frame stepped in real time, the picture shown.
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "app/AppSession.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/render/SdlWindow.h"
+
+namespace vindra {
+
+namespace {
+
+void HookDesktop(Engine& engine) {
+  engine.application.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& options) {
+  AppSession session(options, AppSession::Output::Window);
+  if (!session.Ok() || !session.Window()) {
+    std::cerr << "vindra: no window could be opened here (see the log above)\n";
+    return 1;
+  }
+  Engine& engine = session.engine();
+  HookDesktop(engine);
+  session.Boot();
+  if (!options.scene.empty() && !session.OpenScene(options.scene))
+    std::cerr << "vindra: no scene '" << options.scene << "'; staying on the home menu\n";
+
+  std::vector<InputEvent> events;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!engine.application.quitRequested) {
+    events.clear();
+    session.Window()->PollEvents(events);
+    for (const InputEvent& e : events) {
+      if (e.kind == InputEvent::Kind::Resize) Screen::SetResolution(e.size.x, e.size.y, false);
+      engine.input.Queue(e);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>((now - last) / frequency);
+    last = now;
+    engine.Step(std::clamp(dt, 0.0f, 0.25f));
+    if (engine.input.QuitRequested()) Application::Quit();
+    session.Window()->Present();
+  }
+  engine.RunQuitSequence();
+  return 0;
+}
+
+}  // namespace vindra

@@ -1,0 +1,11 @@
+// `vindra` with a window: the app as a person plays it.
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace vindra {
+
+// Exit status 0 after a quit; 1 when no window could be opened.
+int RunWindow(const CommandLine& options);
+
+}  // namespace vindra

@@ -1,0 +1,160 @@
+// Particle simulation and billboard building.
+#include "engine/graphics/ParticleSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
+
+namespace vindra {
+
+void ParticleSystem::Awake() {
+  // Seeded from the run's seed and this object's creation order, so runs repeat exactly without
+  // drawing from the toys' shared random sequence.
+  _random.Seed(Engine::Get().random.NextU32() ^ (InstanceId() * 0x9e3779b97f4a7c15ULL));
+  if (SharedMaterials().empty()) {
+    auto m = Material::Make("Particles", Colors::white, ShaderKind::Unlit);
+    m->blend = BlendMode::Additive;
+    SetSharedMaterial(m);
+  }
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+  if (!_playing) {
+    _cycleTime = 0;
+    _nextBurst = 0;
+    _emitDebt = 0;
+  }
+  _playing = true;
+}
+
+void ParticleSystem::Stop(bool clear) {
+  _playing = false;
+  if (clear) Clear();
+}
+
+void ParticleSystem::Clear() { _particles.clear(); }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) Spawn();
+}
+
+vec3 ParticleSystem::ToSimulationSpace(const vec3& local, bool direction) const {
+  if (!worldSpace) return local;
+  return direction ? transform().TransformDirection(local) : transform().TransformPoint(local);
+}
+
+void ParticleSystem::Spawn() {
+  if (static_cast<int>(_particles.size()) >= maxParticles) return;
+  vec3 dir(0, 0, 1), offset(0);
+  switch (shape) {
+    case Shape::Point: dir = _random.OnUnitSphere(); break;
+    case Shape::Sphere:
+      dir = _random.OnUnitSphere();
+      offset = dir * radius * _random.Value();
+      break;
+    case Shape::Hemisphere:
+      dir = _random.OnUnitSphere();
+      dir.y = std::fabs(dir.y);
+      offset = dir * radius * _random.Value();
+      break;
+    case Shape::Cone: {
+      float spread = std::tan(coneAngle * Math::Deg2Rad);
+      vec2 disc = _random.InsideUnitCircle();
+      dir = glm::normalize(vec3(disc * spread, 1.0f));
+      offset = vec3(disc * radius, 0.0f);
+      break;
+    }
+    case Shape::Box:
+      offset = vec3(_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)) * boxSize;
+      dir = vec3(0, 0, 1);
+      break;
+  }
+  Particle p;
+  p.position = ToSimulationSpace(offset, false);
+  p.velocity = ToSimulationSpace(dir, true) * _random.Range(startSpeed.min, startSpeed.max);
+  p.color = Math::Lerp(startColorA, startColorB, _random.Value());
+  p.size = _random.Range(startSize.min, startSize.max);
+  p.age = 0;
+  p.lifetime = std::max(1e-3f, _random.Range(startLifetime.min, startLifetime.max));
+  _particles.push_back(p);
+}
+
+void ParticleSystem::Simulate(float dt) {
+  vec3 gravity = vec3(0, -9.81f * gravityModifier, 0);
+  if (!worldSpace) gravity = transform().InverseTransformDirection(gravity);
+  float keep = std::max(0.0f, 1.0f - drag * dt);
+  for (Particle& p : _particles) {
+    p.age += dt;
+    p.velocity = (p.velocity + gravity * dt) * keep;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::Update() {
+  float dt = Time::DeltaTime();
+  if (dt <= 0) return;
+  Simulate(dt);
+  if (!_playing) return;
+  _cycleTime += dt;
+  while (_nextBurst < bursts.size() && bursts[_nextBurst].time <= _cycleTime) Emit(bursts[_nextBurst++].count);
+  _emitDebt += rateOverTime * dt;
+  while (_emitDebt >= 1.0f) {
+    Spawn();
+    _emitDebt -= 1.0f;
+  }
+  if (_cycleTime >= duration) {
+    if (looping) {
+      _cycleTime -= duration;
+      _nextBurst = 0;
+    } else {
+      _playing = false;
+    }
+  }
+}
+
+void ParticleSystem::Collect(DrawCollector& out) {
+  if (_particles.empty() || SharedMaterials().empty()) return;
+  const Transform& cam = out.CurrentCamera().transform();
+  vec3 right = cam.Right(), up = cam.Up();
+  MeshData data;
+  data.vertices.reserve(_particles.size() * 4);
+  for (const Particle& p : _particles) {
+    float t = p.age / p.lifetime;
+    vec3 c = worldSpace ? p.position : transform().TransformPoint(p.position);
+    float half = 0.5f * p.size * Math::LerpUnclamped(1.0f, endSize, t);
+    Color color = Math::Lerp(p.color, p.color * endTint, t);
+    color.a = Math::LerpUnclamped(p.color.a, p.color.a * endAlpha, t);
+    uint32_t base = static_cast<uint32_t>(data.vertices.size());
+    const vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const vec2& k : corners) {
+      data.vertices.push_back(c + (right * k.x + up * k.y) * half);
+      data.uv.push_back((k + vec2(1)) * 0.5f);
+      data.colors.push_back(color);
+      data.normals.push_back(-cam.Forward());
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(base + i);
+  }
+  if (!_mesh) _mesh = Mesh::Make({}, gameObject().name + " particles");
+  _mesh->SetData(std::move(data));
+  out.Add(_mesh, 0, mat4(1.0f), *SharedMaterial(), sortingOrder);
+}
+
+Bounds ParticleSystem::WorldBounds() const {
+  if (_particles.empty()) return {transform().Position(), vec3(0)};
+  Bounds b{worldSpace ? _particles[0].position : transform().TransformPoint(_particles[0].position), vec3(0)};
+  for (const Particle& p : _particles) b.Encapsulate(worldSpace ? p.position : transform().TransformPoint(p.position));
+  return b;
+}
+
+void ParticleSystem::DescribeFields(FieldWriter& w) const {
+  w("playing", _playing);
+  w("particleCount", ParticleCount());
+  w("rateOverTime", rateOverTime);
+  w("duration", duration);
+  w("looping", looping);
+  w("worldSpace", worldSpace);
+}
+
+}  // namespace vindra

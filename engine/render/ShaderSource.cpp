@@ -1,0 +1,137 @@
+// The mesh shaders: one shared vertex stage and a small fragment stage per shader kind.
+#include "engine/render/ShaderSource.h"
+
+namespace vindra {
+
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTextureST;  // xy scale, zw offset
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uTextureST.xy + uTextureST.zw;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentCommon = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+layout(location = 0) out vec4 fragColor;
+vec4 Albedo() { return uColor * texture(uTexture, vUv) * vColor; }
+)";
+
+// Lighting shared by Lambert and Standard. The diffuse term wraps past the terminator so
+// that the unlit side keeps some shape instead of going flat at the ambient colour.
+constexpr const char* kLighting = R"(
+uniform vec3 uLightDirection;  // unit, from the surface towards the light
+uniform vec3 uLightColor;      // colour times intensity
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+const float kWrap = 0.35;
+vec3 SurfaceNormal() {
+  vec3 n = normalize(vNormal);
+  return gl_FrontFacing ? n : -n;
+}
+float WrappedDiffuse(vec3 n) {
+  return max((dot(n, uLightDirection) + kWrap) / (1.0 + kWrap), 0.0);
+}
+// Ambient plus a full light exceeds 1 on pale surfaces; rather than clip them flat white, values
+// above kKnee roll off smoothly towards 1 (continuous slope), and values below stay as they are.
+const float kKnee = 0.6;
+vec3 SoftClip(vec3 c) {
+  vec3 over = max(c - kKnee, 0.0);
+  return min(c, vec3(kKnee)) + (1.0 - kKnee) * (1.0 - exp(-over / (1.0 - kKnee)));
+}
+)";
+
+constexpr const char* kUnlit = R"(
+void main() {
+  vec4 c = Albedo();
+  fragColor = vec4(c.rgb + uEmission, c.a);
+}
+)";
+
+constexpr const char* kText = R"(
+void main() {
+  vec4 c = uColor * vColor;
+  c.a *= texture(uTexture, vUv).a;
+  fragColor = vec4(c.rgb + uEmission, c.a);
+}
+)";
+
+constexpr const char* kLambert = R"(
+void main() {
+  vec4 albedo = Albedo();
+  vec3 light = uAmbient + uLightColor * WrappedDiffuse(SurfaceNormal());
+  fragColor = vec4(SoftClip(albedo.rgb * light + uEmission), albedo.a);
+}
+)";
+
+// Soft Blinn-Phong: smoothness narrows and strengthens the highlight; metal tints it with the
+// albedo and trades diffuse for a sheen of the ambient; a faint rim separates shapes from pale
+// backgrounds.
+constexpr const char* kStandard = R"(
+uniform float uSmoothness;
+uniform float uMetallic;
+void main() {
+  vec4 albedo = Albedo();
+  vec3 n = SurfaceNormal();
+  vec3 v = normalize(uCameraPosition - vWorldPosition);
+  vec3 halfway = uLightDirection + v;
+  vec3 h = halfway * inversesqrt(max(dot(halfway, halfway), 1e-8));  // zero, not NaN, when light and eye are opposite
+  float exponent = exp2(2.0 + 7.0 * uSmoothness);
+  float facing = smoothstep(0.0, 0.25, dot(n, uLightDirection));
+  float highlight = pow(max(dot(n, h), 0.0), exponent) * facing * (0.08 + 0.6 * uSmoothness);
+  vec3 specular = mix(vec3(1.0), albedo.rgb, uMetallic) * uLightColor * highlight;
+  vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n));
+  vec3 sheen = albedo.rgb * uAmbient * (0.5 * uMetallic);  // metal mirrors its pale surroundings
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
+  vec3 rimLight = rim * (uAmbient + 0.5 * uLightColor);
+  fragColor = vec4(SoftClip(diffuse + sheen + specular + rimLight + uEmission), albedo.a);
+}
+)";
+
+const char* FragmentBody(ShaderKind kind) {
+  switch (kind) {
+    case ShaderKind::Unlit: return kUnlit;
+    case ShaderKind::Text: return kText;
+    case ShaderKind::Lambert: return kLambert;
+    case ShaderKind::Standard: return kStandard;
+  }
+  return kUnlit;
+}
+
+bool IsLit(ShaderKind kind) { return kind == ShaderKind::Lambert || kind == ShaderKind::Standard; }
+
+}  // namespace
+
+std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect) {
+  std::string source = dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\n"
+                                                     : "#version 330 core\n";
+  if (stage == ShaderStage::Vertex) return source + kVertex;
+  source += kFragmentCommon;
+  if (IsLit(kind)) source += kLighting;
+  return source + FragmentBody(kind);
+}
+
+}  // namespace vindra

@@ -1,0 +1,143 @@
+// Cameras, mesh and material instances, GPU uploads, frame building and particles.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Objects.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/RenderSystem.h"
+#include "engine/render/RecordingBackend.h"
+#include "support/EngineFixture.h"
+
+namespace vindra {
+namespace {
+
+MeshData Triangle() {
+  MeshData d;
+  d.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  d.indices = {0, 1, 2};
+  return d;
+}
+
+class GraphicsTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    render = &engine->AddSystem<RenderSystem>(backend);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    camera = cam->AddComponent<Camera>();
+  }
+  MeshRenderer* MakeDrawable(const std::string& name, std::shared_ptr<Mesh> mesh) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<MeshFilter>()->sharedMesh = std::move(mesh);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterial(Material::Make("m", Colors::white));
+    return r;
+  }
+  RecordingBackend backend;
+  RenderSystem* render = nullptr;
+  Camera* camera = nullptr;
+};
+
+TEST_F(GraphicsTest, ScreenPointsAndRaysAgree) {
+  Ray centre = camera->ScreenPointToRay({360, 640, 0});
+  EXPECT_NEAR(glm::distance(centre.direction, vec3(0, 0, 1)), 0.0f, 1e-5f);
+  for (vec3 world : {vec3(0, 0, 0), vec3(1.5f, -2.0f, 3.0f), vec3(-3, 4, 20)}) {
+    vec3 screen = camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(screen.z, world.z + 10, 1e-4f);
+    EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint(screen), world), 0.0f, 1e-3f);
+  }
+  vec3 right = camera->WorldToScreenPoint({1, 0, 0});
+  EXPECT_GT(right.x, 360.0f);  // x right on screen
+  camera->orthographic = true;
+  vec3 screen = camera->WorldToScreenPoint({2, 1, 5});
+  EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint(screen), vec3(2, 1, 5)), 0.0f, 1e-3f);
+}
+
+TEST_F(GraphicsTest, DeformingAnInstanceLeavesTheSharedMeshAlone) {
+  auto shared = Mesh::Make(Triangle(), "tri");
+  MeshRenderer* a = MakeDrawable("a", shared);
+  MakeDrawable("b", shared);
+  Mesh* own = a->GetComponent<MeshFilter>()->GetMesh();
+  std::vector<vec3> v = own->Vertices();
+  v[1].z = -0.5f;
+  own->SetVertices(v);
+  EXPECT_EQ(shared->Vertices()[1].z, 0.0f);
+  EXPECT_FLOAT_EQ(own->MaxDisplacement(), 0.5f);
+  EXPECT_NE(own->PositionHash(), shared->PositionHash());
+  nlohmann::ordered_json entry;
+  a->GetComponent<MeshFilter>()->DescribeObject(entry);
+  EXPECT_EQ(entry["mesh"]["vertexCount"], 3);
+  EXPECT_FLOAT_EQ(entry["mesh"]["maxDisplacement"].get<float>(), 0.5f);
+}
+
+TEST_F(GraphicsTest, MaterialInstancesAreOwnCopies) {
+  auto shared = Mesh::Make(Triangle());
+  MeshRenderer* a = MakeDrawable("a", shared);
+  auto material = a->SharedMaterial();
+  MeshRenderer* b = MakeDrawable("b", shared);
+  b->SetSharedMaterial(material);
+  a->GetMaterial().color = Colors::red;
+  a->GetMaterial().SetFloat("_PointX", 0.25f);
+  EXPECT_EQ(b->SharedMaterial()->color, Colors::white);
+  EXPECT_EQ(a->SharedMaterial()->GetFloat("_PointX"), 0.25f);
+}
+
+TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
+  auto mesh = Mesh::Make(Triangle());
+  MakeDrawable("visible", mesh);
+  MeshRenderer* hidden = MakeDrawable("hidden", Mesh::Make(Triangle()));
+  hidden->gameObject().SetLayer(5);
+  camera->cullingMask = ~(1u << 5);
+  Frames(2);
+  EXPECT_EQ(backend.LastFrame().cameras, 1);
+  EXPECT_EQ(backend.LastFrame().drawItems, 1);
+  EXPECT_EQ(backend.MeshCount(), 1u);
+  std::vector<vec3> v = mesh->Vertices();
+  v[0].x = 0.1f;
+  mesh->SetVertices(v);
+  Frames(1);
+  EXPECT_TRUE(backend.FindMesh(render->Gpu().MeshFor(mesh))->dynamic);
+  hidden->gameObject().SetActive(false);
+  Destroy(&FindObjectOfType<MeshFilter>()->gameObject());
+  mesh.reset();
+  Frames(61);
+  EXPECT_EQ(backend.MeshCount(), 0u);  // freed once nobody holds the asset
+}
+
+TEST_F(GraphicsTest, ParticlesBurstLiveTheirLifetimeAndDie) {
+  auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 0;
+  ps->looping = false;
+  ps->duration = 0.1f;
+  ps->startLifetime = {0.5f, 0.5f};
+  ps->bursts = {{0.0f, 30}};
+  Frames(2);
+  EXPECT_EQ(ps->ParticleCount(), 30);
+  EXPECT_EQ(backend.LastFrame().transparentItems, 1);
+  Frames(30);
+  EXPECT_EQ(ps->ParticleCount(), 0);
+  EXPECT_FALSE(ps->IsPlaying());
+  ps->Emit(5);
+  EXPECT_EQ(ps->ParticleCount(), 5);
+}
+
+TEST_F(GraphicsTest, ParticleGravityPullsDownInWorldSpace) {
+  auto* ps = GameObject::Create("Drops")->AddComponent<ParticleSystem>();
+  ps->rateOverTime = 0;
+  ps->shape = ParticleSystem::Shape::Point;
+  ps->startSpeed = {0, 0};
+  ps->gravityModifier = 1;
+  ps->startLifetime = {5, 5};
+  ps->Emit(1);
+  Frames(30);
+  EXPECT_LT(ps->WorldBounds().center.y, -1.0f);
+}
+
+}  // namespace
+}  // namespace vindra
