@@ -10,6 +10,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RecordingBackend.h"
@@ -84,6 +86,9 @@ bool AppSession::CreateGraphics(Output output) {
 
 void AppSession::InstallSystems(Output output) {
   Engine& e = *_engine;
+  // Physics first: interpolated body poses are written before the frame is drawn.
+  e.AddSystem<PhysicsWorld>();
+  e.AddSystem<PhysicsWorld2D>();
   e.AddSystem<RenderSystem>(*_render);
   std::unique_ptr<AudioBackend> audio;
   if (output == Output::Window)

@@ -1,6 +1,8 @@
 // The headless runner, the offscreen picture and the frame-time report.
 #include "app/HeadlessRun.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,15 @@
 namespace vindra {
 
 namespace {
+
+constexpr int kWarmUpFrames = 30;
+
+// Cores this process may run on (a CPU mask from taskset or a container counts).
+unsigned UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
 
 bool ReadText(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -103,6 +114,11 @@ int RunFramesReport(const CommandLine& options) {
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
   std::vector<double> simulation, rendering;
   using Clock = std::chrono::steady_clock;
+  // Warm-up first: shader compilation and first uploads are not what a player feels each frame.
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    session.Runner().StepFrame();
+    session.Context()->Present();
+  }
   for (int i = 0; i < options.framesReport; ++i) {
     auto start = Clock::now();
     session.Runner().StepFrame();
@@ -114,7 +130,8 @@ int RunFramesReport(const CommandLine& options) {
     rendering.push_back(draw + present);
     simulation.push_back(std::max(0.0, step - draw));
   }
-  std::printf("frames %d on %u cores (ms)\n", options.framesReport, std::thread::hardware_concurrency());
+  std::printf("frames %d after %d warm-up frames, on %u cores (ms)\n", options.framesReport, kWarmUpFrames,
+              UsableCores());
   std::printf("simulation  p50 %.3f  p99 %.3f  max %.3f\n", Percentile(simulation, 0.5), Percentile(simulation, 0.99),
               Percentile(simulation, 1.0));
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),

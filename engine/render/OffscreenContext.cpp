@@ -95,7 +95,7 @@ bool OffscreenContext::MakeCurrent() {
 
 std::string OffscreenContext::Name() const { return "EGL surfaceless, " + ApiName(_api); }
 
-void OffscreenContext::Present() { glFlush(); }
+void OffscreenContext::Present() { glFinish(); }  // nothing is shown: wait, so frame times include the driver's work
 
 OffscreenContext::~OffscreenContext() {
   if (!_display) return;
