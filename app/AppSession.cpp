@@ -16,6 +16,9 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/CanvasBatcher.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vindra {
 
@@ -57,6 +60,7 @@ AppSession::AppSession(const CommandLine& options, Output output) {
 
   ScenarioRunner::Hooks hooks;
   hooks.objectOnScreen = ObjectOnScreen;
+  hooks.widgetCentre = WidgetScreenCentre;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 
@@ -89,7 +93,9 @@ void AppSession::InstallSystems(Output output) {
   // Physics first: interpolated body poses are written before the frame is drawn.
   e.AddSystem<PhysicsWorld>();
   e.AddSystem<PhysicsWorld2D>();
-  e.AddSystem<RenderSystem>(*_render);
+  RenderSystem& render = e.AddSystem<RenderSystem>(*_render);
+  InstallCanvasOverlay(render);
+  e.AddSystem<EventSystem>();
   std::unique_ptr<AudioBackend> audio;
   if (output == Output::Window)
     audio = CreateAudioBackend();

@@ -1,0 +1,15 @@
+// Graphic basics.
+#include "engine/ui/Graphic.h"
+
+namespace vindra {
+
+void Graphic::Awake() {
+  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Graphic::DescribeFields(FieldWriter& w) const {
+  w("color", color);
+  w("raycastTarget", raycastTarget);
+}
+
+}  // namespace vindra

@@ -1,0 +1,33 @@
+// The base of everything a canvas draws: a colour, and whether it catches the pointer.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace vindra {
+
+class Graphic : public Component {
+ public:
+  Color color = Colors::white;
+  // False lets the pointer pass through to what lies below (labels on a 3D scene, decorations).
+  bool raycastTarget = true;
+
+  // Appends the graphic's triangles, in screen pixels, for its rectangle at `frame`; colours are
+  // the draw colour before CanvasGroup alpha, which the batcher applies.
+  virtual void BuildMesh(UiMesh& out, const RectFrame& frame) const = 0;
+
+  // A multiplier of the colour that a Selectable sets for its normal, pressed and disabled looks.
+  void SetStateTint(const Color& tint) { _stateTint = tint; }
+  const Color& StateTint() const { return _stateTint; }
+  Color DrawColor() const { return color * _stateTint; }
+
+  // A graphic needs a rectangle; one is added when the object has none.
+  void Awake() override;
+  void DescribeFields(FieldWriter& w) const override;
+
+ private:
+  Color _stateTint = Colors::white;
+};
+
+}  // namespace vindra
