@@ -31,5 +31,14 @@ test-asan: build-asan
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
 
+# libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s.
+fuzz:
+	@scripts/install-deps.sh --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j$(JOBS) --target fuzzers
+
+test-fuzz: fuzz
+	@fuzz/run-smoke.sh build/fuzz 30
+
 clean:
 	rm -rf build

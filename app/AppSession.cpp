@@ -1,7 +1,10 @@
 // Assembling the engine for a run.
 #include "app/AppSession.h"
 
-#include "app/BuildList.h"
+#include "core/LoadingSceneMgr.h"
+#include "platform/AppSettings.h"
+#include "platform/LocalNotifications.h"
+#include "ui/ToyLauncher.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -44,7 +47,7 @@ int SceneIndex(Engine& engine, const std::string& nameOrNumber) {
 
 }  // namespace
 
-AppSession::AppSession(const CommandLine& options, Output output) {
+AppSession::AppSession(const CommandLine& options, Output output, AppContent content) {
   if (!CreateGraphics(output)) return;
   EngineConfig config;
   config.dataDir = options.dataDir.empty() ? _temporaryData.Path() : options.dataDir;
@@ -55,10 +58,15 @@ AppSession::AppSession(const CommandLine& options, Output output) {
   config.screenHeight = size.y;
   _engine = std::make_unique<Engine>(config);
   _engine->application.fixedNow = options.now;
-  _engine->scenes.SetBuildList(MakeBuildList());
+  _engine->scenes.SetBuildList(std::move(content.scenes));
+  ToyCatalog::Set(std::move(content.toys));
+  AppSettings settings = AppSettings::Load(config.dataDir);
+  if (!options.remoteUrl.empty()) settings.SetRemoteUrl(options.remoteUrl);
+  AppSettings::Install(*_engine, std::move(settings));
   InstallSystems(output);
 
   ScenarioRunner::Hooks hooks;
+  hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
   hooks.widgetCentre = WidgetScreenCentre;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
@@ -103,7 +111,18 @@ void AppSession::InstallSystems(Output output) {
     audio = std::make_unique<RecordingAudioBackend>();
   e.AddSystem<AudioSystem>(std::move(audio));
   e.AddSystem<HapticSystem>();
+  e.AddSystem<LocalNotifications>(e.application.dataDir);
   Clips::WarmAllInBackground();
+}
+
+bool AppSession::ShellIsLoading() {
+  LoadingSceneMgr* loader = FindObjectOfType<LoadingSceneMgr>();
+  return _engine->scenes.IsLoading() || (loader && loader->IsLoading());
+}
+
+void AppSession::StepUntil(const std::function<bool()>& done) {
+  // A minute of app time at most: a chain that never finishes must not hang the run.
+  for (int i = 0; i < 3600 && !done() && !_runner->QuitRan(); ++i) _runner->StepFrame();
 }
 
 void AppSession::Boot() { _engine->scenes.LoadScene(0); }
@@ -111,8 +130,12 @@ void AppSession::Boot() { _engine->scenes.LoadScene(0); }
 bool AppSession::OpenScene(const std::string& nameOrNumber) {
   int index = SceneIndex(*_engine, nameOrNumber);
   if (index < 0) return false;
-  auto op = _engine->scenes.LoadSceneAsync(index);
-  while (!op->isDone) _runner->StepFrame();
+  // After the start-up chain (home menu up, analytics and remote information started), as a toy
+  // button would, but with no interstitial.
+  StepUntil([this] { return _engine->scenes.ActiveScene().BuildIndex() == 1 && !ShellIsLoading(); });
+  OpenToy(_engine->scenes.BuildList()[static_cast<size_t>(index)].name, index);
+  _runner->StepFrame();
+  StepUntil([this] { return !ShellIsLoading(); });
   return true;
 }
 

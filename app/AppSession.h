@@ -3,9 +3,11 @@
 // build list, with the scenario runner on top.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/AppContent.h"
 #include "app/CommandLine.h"
 #include "app/TemporaryDataDir.h"
 #include "engine/core/Engine.h"
@@ -21,7 +23,7 @@ class AppSession {
  public:
   enum class Output { Headless, Offscreen, Window };
 
-  AppSession(const CommandLine& options, Output output);
+  AppSession(const CommandLine& options, Output output, AppContent content);
   ~AppSession();
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
@@ -42,6 +44,8 @@ class AppSession {
 
  private:
   bool CreateGraphics(Output output);
+  bool ShellIsLoading();
+  void StepUntil(const std::function<bool()>& done);
   void InstallSystems(Output output);
 
   // Declared first so they outlive the engine, whose systems release their resources on them.

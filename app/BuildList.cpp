@@ -1,13 +1,21 @@
-// Scenes of the app, one line each, in build order.
+// Every toy of the app, one line each, in build order after the shell's scenes.
 #include "app/BuildList.h"
 
-#include "app/sandbox/SandboxScene.h"
+#include "toys/Game_12/Game_12.h"
+#include "toys/Game_20/Game_20.h"
+#include "toys/Game_63/Game_63.h"
+#include "toys/Game_66/Game_66.h"
+#include "toys/Shatter/Shatter.h"
 
 namespace vindra {
 
-std::vector<SceneEntry> MakeBuildList() {
+std::vector<ToyEntry> AllToys() {
   return {
-      {"Sandbox", BuildSandboxScene},
+      Game_63Toy(),
+      Game_12Toy(),
+      ShatterToy(),
+      Game_66Toy(),
+      Game_20Toy(),
   };
 }
 

@@ -1,12 +1,12 @@
-// The build list: every scene the app can load, by number and name.
+// The toys built into the vindra executable.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/SceneManager.h"
+#include "app/AppContent.h"
 
 namespace vindra {
 
-std::vector<SceneEntry> MakeBuildList();
+std::vector<ToyEntry> AllToys();
 
 }  // namespace vindra

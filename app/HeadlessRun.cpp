@@ -76,10 +76,10 @@ double Percentile(std::vector<double> values, double p) {
 
 }  // namespace
 
-int RunHeadless(const CommandLine& options) {
+int RunHeadless(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
-  AppSession session(options, AppSession::Output::Headless);
+  AppSession session(options, AppSession::Output::Headless, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   if (options.dump.empty()) return 0;
   std::ofstream out(options.dump, std::ios::binary);
@@ -91,10 +91,10 @@ int RunHeadless(const CommandLine& options) {
   return 0;
 }
 
-int RunScreenshot(const CommandLine& options) {
+int RunScreenshot(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
-  AppSession session(options, AppSession::Output::Offscreen);
+  AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   session.Runner().StepFrame();
   Image picture;
@@ -106,10 +106,10 @@ int RunScreenshot(const CommandLine& options) {
   return 0;
 }
 
-int RunFramesReport(const CommandLine& options) {
+int RunFramesReport(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
-  AppSession session(options, AppSession::Output::Offscreen);
+  AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
   std::vector<double> simulation, rendering;

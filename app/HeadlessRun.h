@@ -2,13 +2,14 @@
 // offscreen after the script) and `--frames-report` (frame-time percentiles).
 #pragma once
 
+#include "app/AppContent.h"
 #include "app/CommandLine.h"
 
 namespace vindra {
 
 // Exit status: 0 done, 2 a bad script or scene, 1 anything else (no GL, an unwritable file).
-int RunHeadless(const CommandLine& options);
-int RunScreenshot(const CommandLine& options);
-int RunFramesReport(const CommandLine& options);
+int RunHeadless(const CommandLine& options, AppContent content);
+int RunScreenshot(const CommandLine& options, AppContent content);
+int RunFramesReport(const CommandLine& options, AppContent content);
 
 }  // namespace vindra

@@ -21,8 +21,8 @@ void HookDesktop(Engine& engine) {
 
 }  // namespace
 
-int RunWindow(const CommandLine& options) {
-  AppSession session(options, AppSession::Output::Window);
+int RunWindow(const CommandLine& options, AppContent content) {
+  AppSession session(options, AppSession::Output::Window, std::move(content));
   if (!session.Ok() || !session.Window()) {
     std::cerr << "vindra: no window could be opened here (see the log above)\n";
     return 1;

@@ -18,14 +18,14 @@ int main(int argc, char** argv) {
   switch (options->mode) {
     case CommandLine::Mode::Help: std::cout << UsageText(); return 0;
     case CommandLine::Mode::ListScenes: {
-      std::vector<SceneEntry> scenes = MakeBuildList();
+      std::vector<SceneEntry> scenes = MakeAppContent(AllToys()).scenes;
       for (size_t i = 0; i < scenes.size(); ++i) std::cout << i << " " << scenes[i].name << "\n";
       return 0;
     }
-    case CommandLine::Mode::Headless: return RunHeadless(*options);
-    case CommandLine::Mode::Screenshot: return RunScreenshot(*options);
-    case CommandLine::Mode::FramesReport: return RunFramesReport(*options);
-    case CommandLine::Mode::Window: return RunWindow(*options);
+    case CommandLine::Mode::Headless: return RunHeadless(*options, MakeAppContent(AllToys()));
+    case CommandLine::Mode::Screenshot: return RunScreenshot(*options, MakeAppContent(AllToys()));
+    case CommandLine::Mode::FramesReport: return RunFramesReport(*options, MakeAppContent(AllToys()));
+    case CommandLine::Mode::Window: return RunWindow(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Notifications:
       std::cerr << "vindra: the notification schedule is not in this build yet\n";
       return 1;

@@ -22,36 +22,40 @@ void Routine::promise_type::unhandled_exception() noexcept {
   Debug::LogError("A routine stopped with an exception");
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-  RoutineWait wait = MakeWait(RoutineWait::Kind::ScaledTime);
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+  wait = MakeWait(RoutineWait::Kind::ScaledTime);
   wait.until = Time::NowPrecise() + w.seconds;
-  return {std::move(wait)};
+  return {};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  RoutineWait wait = MakeWait(RoutineWait::Kind::UnscaledTime);
+std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+  wait = MakeWait(RoutineWait::Kind::UnscaledTime);
   wait.until = Time::UnscaledNowPrecise() + w.seconds;
-  return {std::move(wait)};
+  return {};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return {MakeWait(RoutineWait::Kind::Frame)}; }
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+  wait = MakeWait(RoutineWait::Kind::Frame);
+  return {};
+}
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  RoutineWait wait = MakeWait(RoutineWait::Kind::Until);
+std::suspend_always Routine::promise_type::await_transform(WaitUntil& w) {
+  wait = MakeWait(RoutineWait::Kind::Until);
   wait.predicate = std::move(w.predicate);
-  return {std::move(wait)};
+  return {};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
-  RoutineWait wait = MakeWait(RoutineWait::Kind::While);
+std::suspend_always Routine::promise_type::await_transform(WaitWhile& w) {
+  wait = MakeWait(RoutineWait::Kind::While);
   wait.predicate = std::move(w.predicate);
-  return {std::move(wait)};
+  return {};
 }
 
-void Routine::ChildAwaiter::await_suspend(Handle parent) {
-  RoutineWait wait = MakeWait(RoutineWait::Kind::Child);
-  wait.child = Engine::Get().routines.Start(parent.promise().owner, child);
-  parent.promise().wait = std::move(wait);
+std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
+  Handle handle = child.Release();
+  wait = MakeWait(RoutineWait::Kind::Child);
+  wait.child = handle ? Engine::Get().routines.Start(owner, handle) : 0;
+  return {};
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -3,6 +3,8 @@
 //   Routine Blink() { while (true) { co_await WaitForSeconds{0.5f}; Toggle(); } }
 //   StartCoroutine(Blink());
 //
+// Waits on a condition take a named WaitUntil or WaitWhile (see await_transform below).
+//
 // A routine runs at once up to its first co_await; after that it is resumed after Update on a
 // later frame, when what it waits for has happened.
 #pragma once
@@ -46,19 +48,9 @@ class Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  struct WaitAwaiter {
-    RoutineWait wait;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Handle h) noexcept { h.promise().wait = std::move(wait); }
-    void await_resume() const noexcept {}
-  };
-  struct ChildAwaiter {
-    Handle child;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Handle parent);
-    void await_resume() const noexcept {}
-  };
-
+  // Every wait is recorded in the promise before the routine suspends, and the awaiter itself is
+  // trivial: this compiler destroys co_await temporaries more than once, which is harmless only for
+  // trivial and moved-from objects.
   struct promise_type {
     RoutineWait wait;
     Component* owner = nullptr;
@@ -69,13 +61,18 @@ class Routine {
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
 
-    WaitAwaiter await_transform(WaitForSeconds w);
-    WaitAwaiter await_transform(WaitForSecondsRealtime w);
-    WaitAwaiter await_transform(NextFrame);
-    WaitAwaiter await_transform(WaitUntil w);
-    WaitAwaiter await_transform(WaitWhile w);
-    // Runs another routine on the same owner and waits until it has finished.
-    ChildAwaiter await_transform(Routine child) { return ChildAwaiter{child.Release()}; }
+    std::suspend_always await_transform(WaitForSeconds w);
+    std::suspend_always await_transform(WaitForSecondsRealtime w);
+    std::suspend_always await_transform(NextFrame);
+    // Conditions are awaited as named locals: `WaitUntil done{...}; co_await done;`. A lambda built
+    // inside the co_await expression is a temporary this compiler may destroy twice.
+    std::suspend_always await_transform(WaitUntil& w);
+    std::suspend_always await_transform(WaitWhile& w);
+    std::suspend_always await_transform(WaitUntil&& w) = delete;
+    std::suspend_always await_transform(WaitWhile&& w) = delete;
+    // Runs another routine on the same owner (at once, up to its first wait) and waits until it has
+    // finished.
+    std::suspend_always await_transform(Routine&& child);
   };
 
   Routine() = default;

@@ -29,7 +29,8 @@ class Stepper : public Component {
     }
   }
   Routine UntilFlag() {
-    co_await WaitUntil{[this] { return flag; }};
+    WaitUntil flagSet{[this] { return flag; }};
+    co_await flagSet;
     ++steps;
   }
   Routine Parent() {

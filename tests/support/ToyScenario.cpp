@@ -1,0 +1,74 @@
+// The toy scenario fixture.
+#include "support/ToyScenario.h"
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace vindra::test {
+
+void ToyScenario::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  dataDir = std::filesystem::temp_directory_path() / ("vindra-toy-" + std::to_string(::getpid()) + "-" + name);
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+}
+
+void ToyScenario::TearDown() {
+  _session.reset();
+  std::filesystem::remove_all(dataDir);
+}
+
+bool ToyScenario::Open(ToyEntry toy, uint64_t seed) {
+  GlobalLog().Clear();
+  GlobalLog().SetEcho(false);
+  CommandLine options;
+  options.mode = CommandLine::Mode::Headless;
+  options.dataDir = dataDir.string();
+  options.seed = seed;
+  std::string scene = toy.info.sceneName;
+  _session = std::make_unique<AppSession>(options, AppSession::Output::Headless, MakeAppContent({std::move(toy)}));
+  GlobalLog().SetEcho(false);
+  _session->Boot();
+  return _session->OpenScene(scene);
+}
+
+void ToyScenario::Script(const std::string& text) {
+  std::string error;
+  std::optional<ScenarioScript> script = ParseScenarioScript(text, error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_TRUE(_session->Runner().Run(*script)) << _session->Runner().Error();
+}
+
+const nlohmann::ordered_json& ToyScenario::Object(const nlohmann::ordered_json& dump, const std::string& path) {
+  static const nlohmann::ordered_json none;
+  for (const auto& o : dump["objects"])
+    if (o["path"] == path) return o;
+  return none;
+}
+
+const nlohmann::ordered_json& ToyScenario::Fields(const nlohmann::ordered_json& dump, const std::string& path,
+                                                  const std::string& component) {
+  static const nlohmann::ordered_json none;
+  const auto& o = Object(dump, path);
+  if (o.is_null() || !o["fields"].contains(component)) return none;
+  return o["fields"][component];
+}
+
+size_t ToyScenario::CountSounds(const nlohmann::ordered_json& dump, const std::string& clip) {
+  size_t n = 0;
+  for (const auto& s : dump["sounds"])
+    if (s["clip"] == clip) ++n;
+  return n;
+}
+
+size_t ToyScenario::CountHaptics(const nlohmann::ordered_json& dump, const std::string& kind) {
+  size_t n = 0;
+  for (const auto& h : dump["haptics"])
+    if (h["kind"] == kind) ++n;
+  return n;
+}
+
+}  // namespace vindra::test

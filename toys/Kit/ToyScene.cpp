@@ -1,0 +1,13 @@
+// The common stage of a toy scene.
+#include "toys/Kit/ToyScene.h"
+
+namespace vindra {
+
+Camera* MakeToyStage(const ToyStageDef& def) {
+  Camera* camera = MakeCamera(def.camera);
+  MakeLight(def.light);
+  MakeBackdrop(*camera, def.backdropTop, def.backdropBottom);
+  return camera;
+}
+
+}  // namespace vindra

@@ -1,0 +1,24 @@
+// The shell's full-screen views and the order they are created in.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vindra {
+
+enum class ViewIndex { EmptyView = 0, StartView = 1, PlayView = 7 };
+
+struct ViewConfig {
+  static constexpr std::array<ViewIndex, 3> viewIndices{ViewIndex::EmptyView, ViewIndex::StartView,
+                                                        ViewIndex::PlayView};
+};
+
+// "EmptyView", "StartView", "PlayView": the template path is "View/" + this.
+std::string ViewName(ViewIndex index);
+
+// An empty base for view parameters; no view uses one.
+struct ParamView {
+  virtual ~ParamView() = default;
+};
+
+}  // namespace vindra
