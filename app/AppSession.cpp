@@ -1,6 +1,8 @@
 // Assembling the engine for a run.
 #include "app/AppSession.h"
 
+#include "app/UserDataDir.h"
+
 #include "core/LoadingSceneMgr.h"
 #include "platform/AppSettings.h"
 #include "platform/LocalNotifications.h"
@@ -50,7 +52,9 @@ int SceneIndex(Engine& engine, const std::string& nameOrNumber) {
 AppSession::AppSession(const CommandLine& options, Output output, AppContent content) {
   if (!CreateGraphics(output)) return;
   EngineConfig config;
-  config.dataDir = options.dataDir.empty() ? _temporaryData.Path() : options.dataDir;
+  // A window is the player's own app and keeps their data; other runs never touch it.
+  std::string fallback = output == Output::Window ? UserDataDir() : _temporaryData.Path();
+  config.dataDir = options.dataDir.empty() ? fallback : options.dataDir;
   config.seed = options.seed;
   config.deterministic = output != Output::Window;
   ivec2 size = _context ? _context->TargetSize() : ivec2(720, 1280);

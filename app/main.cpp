@@ -4,7 +4,9 @@
 #include "app/BuildList.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/UserDataDir.h"
 #include "app/WindowRun.h"
+#include "platform/LocalNotifications.h"
 
 using namespace vindra;
 
@@ -27,8 +29,8 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::FramesReport: return RunFramesReport(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Window: return RunWindow(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Notifications:
-      std::cerr << "vindra: the notification schedule is not in this build yet\n";
-      return 1;
+      std::cout << LocalNotifications::DescribeFile(options->dataDir.empty() ? UserDataDir() : options->dataDir);
+      return 0;
   }
   return 1;
 }

@@ -42,7 +42,8 @@ void WidgetAdViews::BuildInterstitial() {
   MakeLabel("txt_Body", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {480, 260}},
             "Pop, spin, squish and slice — forty calm toys for a busy day.", 32, Hex(0x5b5570));
   Button* open = MakeButton("btn_Open", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {320, 96}}, Hex(0x8f86ff), 48);
-  MakeLabel("txt_Open", open->transform(), {}, "Have a look", 34, Colors::white, TextAnchor::MiddleCenter, true);
+  MakeLabel("txt_Open", open->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 96}}, "Have a look", 34,
+            Colors::white, TextAnchor::MiddleCenter, true);
   open->onClick.AddListener([this] {
     if (_onInterstitialClick) _onInterstitialClick();
   });

@@ -10,7 +10,7 @@ class Canvas;
 
 class MySafeArea : public Component {
  public:
-  Canvas* canvasScaler = nullptr;  // the first canvas of the loaded scenes, found at start
+  Ref<Canvas> canvasScaler;  // the first canvas of the loaded scenes, found at start (it may go with its scene)
   float bottomUnits = 0;
   float topUnits = 0;
 

@@ -100,7 +100,7 @@ Button* MakeTextButton(const char* name, Transform& parent, const Placement& at,
 
 GameObject* BuildRateDialog(Transform* parent) {
   Transform* panel = nullptr;
-  Dialog_Rate* dialog = MakeDialogRoot<Dialog_Rate>("Dialog_Rate", DialogIndex::DialogRate, parent, panel, {600, 560});
+  Dialog_Rate* dialog = MakeDialogRoot<Dialog_Rate>("Dialog_Rate", DialogIndex::DialogRate, parent, panel, {600, 600});
   MakeIconImage("icon_Star", *panel, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {120, 120}},
                 Texture::Make(MakeIcon(IconKind::Star, 128, Colors::white), "star"), Hex(0xffc857));
   MakeLabel("txt_Title", *panel, {{0.5f, 1}, {0.5f, 1}, {0, -180}, {540, 64}}, "Enjoying Vindra 3D?",

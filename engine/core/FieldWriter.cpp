@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace vindra {
@@ -49,12 +50,15 @@ void FieldWriter::operator()(std::string_view name, const quat& q) {
   Put(name, Json::array({FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)}));
 }
 
+// A reference to something already destroyed is written as null, never followed.
 void FieldWriter::operator()(std::string_view name, const GameObject* object) {
-  Put(name, object ? Json(_pathOf(object)) : Json(nullptr));
+  bool live = object && Engine::Get().objects.IsLive(object);
+  Put(name, live ? Json(_pathOf(object)) : Json(nullptr));
 }
 
 void FieldWriter::operator()(std::string_view name, const Component* component) {
-  Put(name, component ? Json(_pathOf(&component->gameObject())) : Json(nullptr));
+  bool live = component && Engine::Get().objects.IsLive(component);
+  Put(name, live ? Json(_pathOf(&component->gameObject())) : Json(nullptr));
 }
 
 void FieldWriter::operator()(std::string_view name, const std::vector<bool>& values) {

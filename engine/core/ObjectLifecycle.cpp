@@ -39,6 +39,7 @@ void ObjectLifecycle::Attach(GameObject& object, std::unique_ptr<Component> owne
   c._instanceId = _nextInstanceId++;
   c._slot = _components.size();
   _components.push_back(&c);
+  _liveComponents.insert(&c);
   object._components.push_back(std::move(owned));
   if (_constructionDepth > 0) {
     c._awaitingConstruction = true;
@@ -235,6 +236,7 @@ void ObjectLifecycle::Free(GameObject& object) {
 }
 
 void ObjectLifecycle::ForgetComponent(Component& c) {
+  _liveComponents.erase(&c);
   Engine::Get().OnComponentFreed(c);
   if (c._slot < _components.size() && _components[c._slot] == &c) {
     _components[c._slot] = nullptr;

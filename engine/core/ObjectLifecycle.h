@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -55,6 +56,9 @@ class ObjectLifecycle {
   void ProcessDestroyQueue(double now);
 
   size_t ObjectCount() const { return _objects.size(); }
+  // Whether a pointer still names a living object or component (dumps check references with it).
+  bool IsLive(const GameObject* object) const { return _objects.count(object) != 0; }
+  bool IsLive(const Component* component) const { return _liveComponents.count(component) != 0; }
   // Frees what was destroyed; the frame loop calls it when no component code is running.
   void EmptyGraveyard();
 
@@ -70,6 +74,7 @@ class ObjectLifecycle {
 
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // every attached component in creation order; null when gone
+  std::unordered_set<const Component*> _liveComponents;
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Ref<Component>> _deferredActivation;
   int _constructionDepth = 0;

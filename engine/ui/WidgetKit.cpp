@@ -62,9 +62,10 @@ UiImage* MakeIconImage(const std::string& name, Transform& parent, const Placeme
 
 UiImage* MakeShadow(Transform& parent, const Placement& placement, int radius, float opacity) {
   constexpr int kBlur = 18;
+  // The panel's rectangle grown by the blur on every side, whatever its pivot, and dropped a little.
   Placement grown = placement;
   grown.size += vec2(2 * kBlur);
-  grown.position += vec2(0, -6);
+  grown.position += static_cast<float>(kBlur) * (2.0f * placement.pivot - vec2(1)) + vec2(0, -6);
   auto* shadow = CreateWidget<UiImage>("Shadow", parent);
   Place(*shadow->GetComponent<RectTransform>(), grown);
   shadow->SetSprite(UiSprites::SoftShadow(radius, kBlur));

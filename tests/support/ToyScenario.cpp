@@ -21,17 +21,22 @@ void ToyScenario::TearDown() {
   std::filesystem::remove_all(dataDir);
 }
 
-bool ToyScenario::Open(ToyEntry toy, uint64_t seed) {
+void ToyScenario::BootShell(std::vector<ToyEntry> toys, uint64_t seed) {
+  _session.reset();  // a relaunch: the previous run's engine goes first
   GlobalLog().Clear();
   GlobalLog().SetEcho(false);
   CommandLine options;
   options.mode = CommandLine::Mode::Headless;
   options.dataDir = dataDir.string();
   options.seed = seed;
-  std::string scene = toy.info.sceneName;
-  _session = std::make_unique<AppSession>(options, AppSession::Output::Headless, MakeAppContent({std::move(toy)}));
+  _session = std::make_unique<AppSession>(options, AppSession::Output::Headless, MakeAppContent(std::move(toys)));
   GlobalLog().SetEcho(false);
   _session->Boot();
+}
+
+bool ToyScenario::Open(ToyEntry toy, uint64_t seed) {
+  std::string scene = toy.info.sceneName;
+  BootShell({std::move(toy)}, seed);
   return _session->OpenScene(scene);
 }
 

@@ -21,6 +21,8 @@ class ToyScenario : public ::testing::Test {
 
   // Boots with only `toy` in the build list and opens it; false when it could not be opened.
   bool Open(ToyEntry toy, uint64_t seed = 0);
+  // Boots the shell with `toys` on the home menu, and stops there (frame 0 of the boot scene).
+  void BootShell(std::vector<ToyEntry> toys, uint64_t seed = 0);
   // Runs script lines against the open toy; fails the test on a bad line.
   void Script(const std::string& text);
   nlohmann::ordered_json Dump() { return _session->Runner().Dump(); }

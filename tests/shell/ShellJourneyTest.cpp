@@ -1,0 +1,166 @@
+// The whole journey through the shell, driven like a finger: boot, home, a toy and back, the
+// overlay's switches, the rate invitation over several runs, and quitting.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/sandbox/SandboxScene.h"
+#include "data/GameSettingMgr.h"
+#include "support/ToyScenario.h"
+
+namespace vindra {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class ShellJourneyTest : public test::ToyScenario {
+ protected:
+  static ToyEntry TestToy() { return {{"TestToy", "Test Toy", Hex(0xa8e6cf), nullptr}, BuildSandboxScene}; }
+  void Boot() { BootShell({TestToy()}); }
+  // No interstitial can fill: toy launches continue at once.
+  void NoAds() { std::ofstream(dataDir / "settings.json") << R"({"ads": {"fillRate": 0}})"; }
+  static bool Active(const Json& dump, const std::string& path) {
+    const Json& o = Object(dump, path);
+    return !o.is_null() && o["active"].get<bool>();
+  }
+  static std::string Label(const Json& dump, const std::string& path) {
+    const Json& f = Fields(dump, path, "Text");
+    return f.is_null() ? "" : f["text"].get<std::string>();
+  }
+  static std::string StoredDocument(const Json& dump) { return dump["prefs"]["DataPlayer"].get<std::string>(); }
+  static int CountEvents(const Json& dump, const std::string& event) {
+    int n = 0;
+    for (const Json& e : dump["analytics"]) n += e["event"] == event;
+    return n;
+  }
+  std::string CurrentScene() { return engine().scenes.ActiveScene().Name(); }
+};
+
+TEST_F(ShellJourneyTest, BootShowsTheSplashAndFillsTheBarToTheHomeMenu) {
+  Boot();
+  Script("frames 2\nsnapshot loading\nwait 3\nsnapshot home\nwait 1.1");
+  Json dump = Dump();
+  const Json& loading = dump["snapshots"]["loading"];
+  EXPECT_EQ(Label(loading, "BootMgr/LoadingCanvas/LoadingScreen/progressLB"), "10%");
+  EXPECT_TRUE(Active(loading, "BootMgr/LoadingCanvas/LoadingScreen"));
+  const Json& home = dump["snapshots"]["home"];
+  EXPECT_EQ(Label(home, "BootMgr/LoadingCanvas/LoadingScreen/progressLB"), "100%");
+  EXPECT_FALSE(Active(home, "BootMgr/LoadingCanvas/LoadingScreen"));
+  EXPECT_TRUE(Active(home, "BootMgr/SplashCanvas/UISplash"));  // covers the first 4 s
+  EXPECT_FALSE(Active(dump, "BootMgr/SplashCanvas/UISplash"));
+  EXPECT_EQ(GlobalLog().Count("Loading Scene Complete!"), 1u);
+  EXPECT_EQ(home["scene"]["name"], "Home");
+  EXPECT_TRUE(Active(home, "BootMgr/ViewCanvas/StartView"));
+  EXPECT_TRUE(Active(home, "MenuCanvas/ToyArea/Viewport/Content/TestToy"));
+}
+
+TEST_F(ShellJourneyTest, AToyOpensBehindAnInterstitialThatMustBeClosed) {
+  Boot();
+  Script("wait 6\nclick TestToy\nframes 2");
+  EXPECT_TRUE(Active(Dump(), "BootMgr/AdCanvas/AdInterstitial"));
+  EXPECT_EQ(CurrentScene(), "Home");
+  Script("click btn_Close\nwaitscene TestToy 5");
+  Json dump = Dump();
+  EXPECT_EQ(CurrentScene(), "TestToy");
+  EXPECT_TRUE(Active(dump, "BootMgr/ViewCanvas/PlayView"));
+  EXPECT_FALSE(Active(dump, "BootMgr/ViewCanvas/StartView"));
+  EXPECT_EQ(CountEvents(dump, "level_started"), 1);
+  EXPECT_EQ(CountEvents(dump, "LevelStart"), 1);  // both services hear every event
+  EXPECT_EQ(GameSettingMgr::Instance()->NameLevelPlay(), "TestToy");
+}
+
+TEST_F(ShellJourneyTest, WithNoAdToShowTheToyOpensAtOnce) {
+  NoAds();
+  Boot();
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5");
+  EXPECT_EQ(CurrentScene(), "TestToy");
+  EXPECT_FALSE(Active(Dump(), "BootMgr/AdCanvas/AdInterstitial"));
+}
+
+TEST_F(ShellJourneyTest, OverlaySwitchesSaveTheFlagsUpdateTheIconsAndAnnounceSound) {
+  NoAds();
+  Boot();
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5\nwait 1");
+  int announced = 0;
+  bool soundDuringCallback = false;
+  GameSettingMgr::Instance()->OnSoundChange.push_back([&] {
+    ++announced;
+    soundDuringCallback = GameSettingMgr::Instance()->IsSoundOn();
+  });
+  Script("click btn_Sound\nframes 1\nclick btn_Vibration\nframes 1");
+  Json off = Dump();
+  EXPECT_NE(StoredDocument(off).find(R"("vibrate":false,"sound":false)"), std::string::npos) << StoredDocument(off);
+  EXPECT_EQ(Fields(off, "BootMgr/ViewCanvas/PlayView/btn_Sound/icon_btn_Sound", "UiImage")["sprite"], "sound_off");
+  EXPECT_EQ(Fields(off, "BootMgr/ViewCanvas/PlayView/btn_Vibration/icon_btn_Vibration", "UiImage")["sprite"],
+            "vibration_off");
+  EXPECT_TRUE(soundDuringCallback);  // the old value while callbacks run
+  Script("click btn_Sound\nframes 1");
+  EXPECT_EQ(announced, 2);
+  EXPECT_NE(StoredDocument(Dump()).find(R"("sound":true)"), std::string::npos);
+}
+
+TEST_F(ShellJourneyTest, GoingHomeReportsTheMinutesPlayed) {
+  NoAds();
+  Boot();
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5\nwait 90\nclick btn_Home\nwaitscene Home 5\nwait 1");
+  Json dump = Dump();
+  double minutes = -1;
+  for (const Json& e : dump["analytics"])
+    if (e["event"] == "Level_End") minutes = e["parameters"]["TimePlay"].get<double>();
+  EXPECT_NEAR(minutes, 1.5, 0.02);  // 90 s and a few frames of clicking
+  bool standardReported = false;
+  for (const Json& e : dump["analytics"])
+    standardReported |= e["event"] == "level_finished" && e["parameters"]["outcome"] == "1.5";
+  EXPECT_TRUE(standardReported);
+  EXPECT_EQ(CurrentScene(), "Home");
+  EXPECT_TRUE(Active(dump, "BootMgr/ViewCanvas/StartView"));
+  EXPECT_FALSE(Active(dump, "BootMgr/ViewCanvas/PlayView"));
+}
+
+TEST_F(ShellJourneyTest, RateInvitationOnEveryOtherRunAndQuittingCountsRuns) {
+  NoAds();
+  const std::string roundTrip = "wait 6\nclick TestToy\nwaitscene TestToy 5\nclick btn_Home\nwaitscene Home 5\nwait 1\n";
+  std::vector<bool> invited;
+  for (int run = 0; run < 3; ++run) {
+    Boot();
+    Script(roundTrip);
+    invited.push_back(Active(Dump(), "BootMgr/DialogCanvas/Dialog_Rate"));
+    Script("quit");
+  }
+  EXPECT_EQ(invited, (std::vector<bool>{true, false, true}));  // seasonumber 0, 1, 2
+  std::string document = StoredDocument(Dump());
+  EXPECT_NE(document.find(R"("isfirstplay":false)"), std::string::npos);
+  EXPECT_NE(document.find(R"("seasonumber":3)"), std::string::npos) << document;
+}
+
+TEST_F(ShellJourneyTest, TheRateButtonSavesTheFlagOpensTheStoreAndAlwaysInvitesAgain) {
+  NoAds();
+  Boot();
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5\nclick btn_Home\nwaitscene Home 5\nwait 1\n"
+         "click Dialog_Rate/btn_Rate\nframes 1\nclick Dialog_Rate/btn_Hide\nwait 0.5\nquit");
+  Json dump = Dump();
+  EXPECT_NE(StoredDocument(dump).find(R"("israte":true)"), std::string::npos);
+  ASSERT_EQ(dump["urls"].size(), 1u);
+  EXPECT_EQ(dump["urls"][0], "market://details?id=com.vindra.vindra3d");
+  EXPECT_FALSE(Active(dump, "BootMgr/DialogCanvas/Dialog_Rate"));
+  Boot();  // seasonumber 1 now, but a player who rated is always asked
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5\nclick btn_Home\nwaitscene Home 5\nwait 1");
+  EXPECT_TRUE(Active(Dump(), "BootMgr/DialogCanvas/Dialog_Rate"));
+}
+
+TEST_F(ShellJourneyTest, QuitSchedulesTheDailyReminder) {
+  Boot();
+  Script("wait 5\nquit");
+  Json dump = Dump();
+  ASSERT_EQ(dump["notifications"].size(), 1u);
+  const Json& n = dump["notifications"][0];
+  EXPECT_EQ(n["channel"], "daily_notify");
+  EXPECT_EQ(n["title"], "Vindra 3D");
+  EXPECT_EQ(n["repeatIntervalSeconds"], 86400);
+  int hour = std::stoi(n["fireTime"].get<std::string>().substr(11, 2));
+  EXPECT_GE(hour, 18);
+  EXPECT_LE(hour, 21);
+}
+
+}  // namespace
+}  // namespace vindra

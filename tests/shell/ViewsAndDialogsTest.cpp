@@ -1,0 +1,103 @@
+// Cross-fades, dialog scaling and overlapping loads in the booted shell.
+#include <gtest/gtest.h>
+
+#include "app/sandbox/SandboxScene.h"
+#include "core/LoadingSceneMgr.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "support/ToyScenario.h"
+#include "ui/DialogManager.h"
+#include "ui/StartView.h"
+#include "ui/ViewMgr.h"
+
+namespace vindra {
+namespace {
+
+class ViewsAndDialogsTest : public test::ToyScenario {
+ protected:
+  void SetUp() override {
+    ToyScenario::SetUp();
+    BootShell({{{"TestToy", "Test Toy", Hex(0xa8e6cf), nullptr}, BuildSandboxScene}});
+    Script("wait 6");  // start-up done, home screen up
+  }
+  void Frames(int n) { Script("frames " + std::to_string(n)); }
+  int ActiveViews() {
+    int n = 0;
+    for (ViewIndex i : ViewConfig::viewIndices) n += ViewMgr::Instance()->GetView(i)->gameObject().ActiveSelf();
+    return n;
+  }
+};
+
+TEST_F(ViewsAndDialogsTest, ASwitchFadesOutThenInAndCallsBackBeforeOn_Show) {
+  ViewMgr* views = ViewMgr::Instance();
+  auto* start = static_cast<StartView*>(views->GetView(ViewIndex::StartView));
+  int shownBefore = start->number;
+  bool callbackSawShow = true;
+  views->SwitchView(ViewIndex::StartView, nullptr, [&](Component*) { callbackSawShow = start->number != shownBefore; });
+  Time::SetTimeScale(0);  // the fades run on unscaled time
+  Frames(31);
+  EXPECT_LT(start->GetComponent<CanvasGroup>()->alpha, 0.1f);  // faded out; the same view fades back in
+  Frames(30);
+  EXPECT_TRUE(start->gameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(start->GetComponent<CanvasGroup>()->alpha, 1.0f);
+  EXPECT_FALSE(callbackSawShow);
+  EXPECT_EQ(start->number, shownBefore + 1);
+}
+
+TEST_F(ViewsAndDialogsTest, OverlappingSwitchesLeaveOnlyTheLaterViewUp) {
+  ViewMgr* views = ViewMgr::Instance();
+  views->SwitchView(ViewIndex::PlayView);
+  Frames(10);
+  views->SwitchView(ViewIndex::EmptyView);
+  Frames(120);
+  EXPECT_EQ(ActiveViews(), 1);
+  EXPECT_EQ(views->NowView(), views->GetView(ViewIndex::EmptyView));
+}
+
+TEST_F(ViewsAndDialogsTest, ShowingADialogClosesTheCurrentOneFirst) {
+  DialogManager* dialogs = DialogManager::Instance();
+  DialogMessageParam message;
+  message._title = "Hello";
+  message._bodyText = "Body";
+  dialogs->ShowDialog(DialogIndex::DialogMessage, &message);
+  Frames(20);
+  dialogs->ShowDialog(DialogIndex::DialogRate);
+  Frames(8);
+  BaseDialog* messageDialog = dialogs->GetDialog(DialogIndex::DialogMessage);
+  EXPECT_TRUE(messageDialog->gameObject().ActiveSelf());  // still shrinking
+  Frames(10);
+  EXPECT_FALSE(messageDialog->gameObject().ActiveSelf());
+  Frames(16);
+  ASSERT_EQ(dialogs->DialogShows().size(), 1u);
+  EXPECT_EQ(dialogs->DialogShows()[0], dialogs->GetDialog(DialogIndex::DialogRate));
+  EXPECT_NEAR(dialogs->GetDialog(DialogIndex::DialogRate)->transform().LocalScale().x, 1.0f, 1e-4f);
+  dialogs->HideDialog(DialogIndex::DialogMessage);  // not current: the current one stays
+  EXPECT_EQ(dialogs->CurrentDialog(), dialogs->GetDialog(DialogIndex::DialogRate));
+}
+
+TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheLaterOne) {
+  LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
+  loader->LoadSceneByIndex(2);
+  Frames(10);
+  loader->LoadSceneByName("Home");
+  Frames(25);  // the first fill (0.5 s) is done, the second is not
+  EXPECT_TRUE(loader->uiObject->ActiveSelf());
+  Frames(20);
+  EXPECT_FALSE(loader->uiObject->ActiveSelf());
+  EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");  // the later one wins
+}
+
+TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
+  LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
+  bool called = false;
+  Time::SetTimeScale(0);
+  loader->LoadSceneByIndex(1, [&] { called = true; });
+  Frames(120);
+  EXPECT_EQ(loader->progressLB->text, "10%");
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(loader->uiObject->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vindra
