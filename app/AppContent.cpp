@@ -18,6 +18,8 @@ AppContent MakeAppContent(std::vector<ToyEntry> toys) {
     content.scenes.push_back({toy.info.sceneName, std::move(toy.build)});
     content.toys.push_back(std::move(toy.info));
   }
+  // The sandbox closes the home menu as a little playground of the engine's kits.
+  content.toys.push_back({"Sandbox", "Playground", Hex(0xcfe8ff), DrawSandboxIcon});
   return content;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "ui/ShellTimings.h"
 
 namespace vindra {
 
@@ -33,7 +34,7 @@ void LoadingSceneMgr::ShowProgress(float amount) {
 }
 
 Routine LoadingSceneMgr::LoadProgress(Target target, CallBack callBack) {
-  timeChange = isStart ? 0.5f : 1.5f;
+  timeChange = isStart ? ShellTimings::loadFill : ShellTimings::firstLoadFill;
   isStart = true;
   ++_loadsRunning;
   if (uiObject) uiObject->SetActive(true);

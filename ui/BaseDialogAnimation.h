@@ -11,8 +11,6 @@ class RectTransform;
 
 class BaseDialogAnimation : public Component {
  public:
-  static constexpr float kScaleSeconds = 0.25f;
-
   void Awake() override;
   virtual void OnShowView(std::function<void(Component*)> callBack);
   virtual void OnHideView(std::function<void()> callBack);

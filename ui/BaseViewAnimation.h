@@ -11,7 +11,6 @@ class CanvasGroup;
 
 class BaseViewAnimation : public Component {
  public:
-  static constexpr float kFadeSeconds = 0.5f;
   CanvasGroup* canvasGroup = nullptr;
 
   // `callBack` gets a null argument, as every view callback does.

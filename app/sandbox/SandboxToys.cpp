@@ -5,6 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "data/GameSettingMgr.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipCache.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 
 namespace vindra::sandbox {
 
@@ -32,10 +38,47 @@ void Hopper::DescribeFields(FieldWriter& w) const {
 
 void TapCounter::Update() {
   if (!Input::GetMouseButtonDown(0)) return;
+  Camera* camera = Camera::Main();
+  RaycastHit hit;
+  if (!camera || !Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit, 50.0f)) return;
+  if (hit.gameObject() != &gameObject()) return;
   ++taps;
+  if (GameSettingMgr* settings = GameSettingMgr::Instance(); settings && settings->IsSoundOn())
+    if (AudioSource* audio = GetComponent<AudioSource>()) audio->PlayOneShot(Clips::Get("click"));
   Tweens::Kill(&transform(), true);
   transform().SetLocalScale(vec3(1));
   Tweens::DOScale(transform(), 1.25f, 0.12f).SetLoops(2, LoopType::Yoyo);
+}
+
+void SandboxPanel::Start() {
+  bool soundOn = !GameSettingMgr::Instance() || GameSettingMgr::Instance()->IsSoundOn();
+  if (rain) rain->SetMute(!soundOn);
+  if (GameSettingMgr* settings = GameSettingMgr::Instance())
+    // Called while the setting still reads its old value: the new one is its negation.
+    settings->OnSoundChange.push_back([r = Ref<AudioSource>(rain)] {
+      if (r) r->SetMute(GameSettingMgr::Instance()->IsSoundOn());
+    });
+}
+
+void SandboxPanel::Sparkle() {
+  if (sparks) sparks->Emit(40);
+  if (GameSettingMgr* settings = GameSettingMgr::Instance(); effects && settings && settings->IsSoundOn())
+    effects->PlayOneShot(Clips::Get("pop"));
+}
+
+void SandboxPanel::SetRain(bool on) {
+  if (!rain) return;
+  if (on)
+    rain->Play();
+  else
+    rain->Stop();
+}
+
+void SandboxPanel::DescribeFields(FieldWriter& w) const {
+  w("sparks", sparks);
+  w("rain", rain);
+  w("effects", effects);
+  w("raining", rain && rain->IsPlaying());
 }
 
 }  // namespace vindra::sandbox

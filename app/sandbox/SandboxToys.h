@@ -3,6 +3,11 @@
 
 #include "engine/core/Component.h"
 
+namespace vindra {
+class ParticleSystem;
+class AudioSource;
+}  // namespace vindra
+
 namespace vindra::sandbox {
 
 // Turns its object about the world up axis.
@@ -27,12 +32,30 @@ class Hopper : public Component {
   float _baseY = 0;
 };
 
-// Counts presses of the primary pointer and pulses its object's scale on each.
+// Counts presses on its object and pulses the object's scale on each, with a click.
 class TapCounter : public Component {
  public:
   int taps = 0;
   void Update() override;
   void DescribeFields(FieldWriter& w) const override { w("taps", taps); }
+};
+
+}  // namespace vindra::sandbox
+
+namespace vindra::sandbox {
+
+// The sandbox's buttons: a burst of sparks with a pop, and a rain loop switched on and off; both
+// follow the player's sound setting.
+class SandboxPanel : public Component {
+ public:
+  ParticleSystem* sparks = nullptr;
+  AudioSource* rain = nullptr;
+  AudioSource* effects = nullptr;
+
+  void Start() override;
+  void Sparkle();
+  void SetRain(bool on);
+  void DescribeFields(FieldWriter& w) const override;
 };
 
 }  // namespace vindra::sandbox

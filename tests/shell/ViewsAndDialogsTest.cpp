@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "support/ToyScenario.h"
 #include "ui/DialogManager.h"
+#include "ui/ToyLauncher.h"
 #include "ui/StartView.h"
 #include "ui/ViewMgr.h"
 
@@ -97,6 +98,29 @@ TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
   EXPECT_EQ(loader->progressLB->text, "10%");
   EXPECT_FALSE(called);
   EXPECT_TRUE(loader->uiObject->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace vindra
+
+namespace vindra {
+namespace {
+
+TEST_F(ViewsAndDialogsTest, TheBackButtonGoesHomeFromAToyAndQuitsFromHome) {
+  auto back = [this] {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Back;
+    engine().input.Queue(e);
+    Frames(1);
+  };
+  OpenToy("TestToy", engine().scenes.IndexOf("TestToy"));
+  Script("waitscene TestToy 5\nwait 1");
+  back();
+  Script("frames 2\nclick btn_Close\nwaitscene Home 5\nwait 1");  // home goes behind an interstitial
+  EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");
+  EXPECT_FALSE(engine().application.quitRequested);
+  back();
+  EXPECT_TRUE(Session().Runner().QuitRan());
 }
 
 }  // namespace
