@@ -53,10 +53,7 @@ LocalNotifications::LocalNotifications(std::filesystem::path dataDir) : _file(st
   }
 }
 
-LocalNotifications* LocalNotifications::Find() {
-  Engine* engine = Engine::Current();
-  return engine ? engine->GetSystem<LocalNotifications>() : nullptr;
-}
+LocalNotifications* LocalNotifications::Find() { return Engine::FindSystem<LocalNotifications>(); }
 
 void LocalNotifications::DeleteChannel(const std::string& id) {
   std::erase_if(_channels, [&](const NotificationChannel& c) { return c.id == id; });

@@ -7,10 +7,7 @@ namespace vindra {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {}
 
-AudioSystem* AudioSystem::Find() {
-  Engine* engine = Engine::Current();
-  return engine ? engine->GetSystem<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::Find() { return Engine::FindSystem<AudioSystem>(); }
 
 VoiceHandle AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, const PlaySettings& settings) {
   if (!clip) return {};

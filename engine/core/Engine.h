@@ -75,6 +75,11 @@ class Engine {
     _systems.push_back(std::move(system));
     return ref;
   }
+  // The running engine's system of type T, or null (no engine, or no such system).
+  template <class T>
+  static T* FindSystem() {
+    return s_current ? s_current->GetSystem<T>() : nullptr;
+  }
   template <class T>
   T* GetSystem() const {
     for (const auto& s : _systems)

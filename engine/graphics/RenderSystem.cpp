@@ -43,10 +43,7 @@ class PassCollector final : public DrawCollector {
 
 RenderSystem::RenderSystem(RenderBackend& backend) : _backend(backend), _gpu(backend) {}
 
-RenderSystem* RenderSystem::Find() {
-  Engine* engine = Engine::Current();
-  return engine ? engine->GetSystem<RenderSystem>() : nullptr;
-}
+RenderSystem* RenderSystem::Find() { return Engine::FindSystem<RenderSystem>(); }
 
 void RenderSystem::Register(Renderer& renderer) {
   if (std::find(_renderers.begin(), _renderers.end(), &renderer) == _renderers.end()) _renderers.push_back(&renderer);

@@ -53,8 +53,7 @@ void HapticSystem::DescribeDump(nlohmann::ordered_json& dump) const {
 }
 
 void Haptics::Play(HapticKind kind) {
-  Engine* engine = Engine::Current();
-  if (HapticSystem* system = engine ? engine->GetSystem<HapticSystem>() : nullptr) system->Play(kind);
+  if (HapticSystem* system = Engine::FindSystem<HapticSystem>()) system->Play(kind);
 }
 
 }  // namespace vindra

@@ -46,4 +46,10 @@ void LayerMask::SetLayerName(int layer, std::string name) {
   Names()[layer] = std::move(name);
 }
 
+bool LayerMask::CheckLayer(int layer) {
+  if (layer >= 0 && layer < kLayerCount) return true;
+  Debug::LogError("Layer " + std::to_string(layer) + " does not exist; layers are 0..31");
+  return false;
+}
+
 }  // namespace vindra

@@ -30,6 +30,8 @@ struct LayerMask {
   static LayerMask GetMask(std::initializer_list<std::string_view> names);
   // Names a user layer (8..31); an empty name clears it. Other layers log an error.
   static void SetLayerName(int layer, std::string name);
+  // True for 0..31; other numbers log an error.
+  static bool CheckLayer(int layer);
 };
 
 }  // namespace vindra

@@ -2,26 +2,17 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/BulletScene.h"
 
 namespace vindra {
 
-namespace {
-bool ValidLayer(int layer) {
-  if (layer >= 0 && layer < 32) return true;
-  Debug::LogError("Layer " + std::to_string(layer) + " does not exist; layers are 0..31");
-  return false;
-}
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 PhysicsWorld::PhysicsWorld(const Settings& settings) : _scene(std::make_unique<BulletScene>(settings)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Find() {
-  Engine* engine = Engine::Current();
-  return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
-}
+PhysicsWorld* PhysicsWorld::Find() { return Engine::FindSystem<PhysicsWorld>(); }
 
 void PhysicsWorld::FixedStep(float dt) { _scene->Step(dt); }
 
@@ -36,11 +27,11 @@ vec3 PhysicsWorld::Gravity() const { return _scene->Gravity(); }
 void PhysicsWorld::SetGravity(const vec3& gravity) { _scene->SetGravity(gravity); }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-  if (ValidLayer(a) && ValidLayer(b)) _scene->SetLayersCollide(a, b, !ignore);
+  if (LayerMask::CheckLayer(a) && LayerMask::CheckLayer(b)) _scene->SetLayersCollide(a, b, !ignore);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-  return ValidLayer(a) && ValidLayer(b) && !_scene->LayersCollide(a, b);
+  return LayerMask::CheckLayer(a) && LayerMask::CheckLayer(b) && !_scene->LayersCollide(a, b);
 }
 
 void PhysicsWorld::SyncTransforms() { _scene->Sync(); }

@@ -29,10 +29,7 @@ const GameObject* CommonAncestor(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem* EventSystem::Current() {
-  Engine* engine = Engine::Current();
-  return engine ? engine->GetSystem<EventSystem>() : nullptr;
-}
+EventSystem* EventSystem::Current() { return Engine::FindSystem<EventSystem>(); }
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) const {
   const auto it = _fingers.find(fingerId);
