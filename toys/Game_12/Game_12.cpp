@@ -1,12 +1,10 @@
 // The toy's build-list entry.
 #include "toys/Game_12/Game_12.h"
 
-#include "toys/Kit/ToyScene.h"
+#include "toys/Game_12/scene.h"
 
 namespace vindra {
 
-ToyEntry Game_12Toy() {
-  return {{"Game_12", "Fidget Spinner", Hex(0xa8e6cf), nullptr}, [](Scene&) { MakeToyStage(); }};
-}
+ToyEntry Game_12Toy() { return {{"Game_12", "Fidget Spinner", Hex(0xa8e6cf), DrawSpinnerIcon}, BuildSpinnerScene}; }
 
 }  // namespace vindra
