@@ -7,6 +7,7 @@
 #include "platform/AppSettings.h"
 #include "platform/LocalNotifications.h"
 #include "ui/ToyLauncher.h"
+#include "ui/UISplash.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -134,9 +135,12 @@ void AppSession::Boot() { _engine->scenes.LoadScene(0); }
 bool AppSession::OpenScene(const std::string& nameOrNumber) {
   int index = SceneIndex(*_engine, nameOrNumber);
   if (index < 0) return false;
-  // After the start-up chain (home menu up, analytics and remote information started), as a toy
-  // button would, but with no interstitial.
-  StepUntil([this] { return _engine->scenes.ActiveScene().BuildIndex() == 1 && !ShellIsLoading(); });
+  // After the start-up chain (home menu up, analytics and remote information started) and the
+  // splash, so that the script's first touch reaches the toy; as a toy button would, but with no
+  // interstitial.
+  StepUntil([this] {
+    return _engine->scenes.ActiveScene().BuildIndex() == 1 && !ShellIsLoading() && !FindObjectOfType<UISplash>();
+  });
   OpenToy(_engine->scenes.BuildList()[static_cast<size_t>(index)].name, index);
   _runner->StepFrame();
   StepUntil([this] { return !ShellIsLoading(); });

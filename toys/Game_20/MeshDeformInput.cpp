@@ -1,0 +1,73 @@
+// Touches to pressing forces on the blobs, and the squish loop that follows them.
+#include "toys/Game_20/MeshDeformInput.h"
+
+#include "data/GameSettingMgr.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
+#include "services/AdsControl.h"
+#include "toys/Game_20/DeformerMesh.h"
+
+namespace vindra {
+
+namespace {
+
+bool OverWidget(int fingerId) {
+  const EventSystem* events = EventSystem::Current();
+  return events && events->IsPointerOverGameObject(fingerId);
+}
+
+}  // namespace
+
+void MeshDeformInput::Start() {
+  if (AdsControl* ads = AdsControl::Instance()) ads->Show_Banner_OnGame();
+  GameSettingMgr* settings = GameSettingMgr::Instance();
+  if (!settings) return;
+  if (_audio) _audio->SetMute(!settings->IsSoundOn());
+  settings->OnSoundChange.push_back([self = Ref<MeshDeformInput>(this)] {
+    if (self) self->OnSoundChange();
+  });
+}
+
+// IsSoundOn() still reads the value from before the switch, so it is the new mute.
+void MeshDeformInput::OnSoundChange() {
+  GameSettingMgr* settings = GameSettingMgr::Instance();
+  if (_audio && settings) _audio->SetMute(settings->IsSoundOn());
+}
+
+void MeshDeformInput::ChangeTexture(std::shared_ptr<Texture> texture2D) {
+  if (maSlime) maSlime->mainTexture = std::move(texture2D);
+}
+
+void MeshDeformInput::Update() {
+  const Camera* camera = Camera::Main();
+  if (camera && Input::GetMouseButton(0) && !OverWidget(0))
+    for (int i = 0; i < Input::TouchCount(); ++i) HandleTouch(*camera, Input::GetTouch(i));
+  if (_audio && Input::GetMouseButtonUp(0) && _audio->IsPlaying()) _audio->Pause();
+}
+
+// Touches are handled in list order, so a miss pauses the loop and a later press starts it again.
+void MeshDeformInput::HandleTouch(const Camera& camera, const Touch& touch) {
+  if (OverWidget(touch.fingerId)) return;
+  RaycastHit hit;
+  if (!Physics::Raycast(camera.ScreenPointToRay(vec3(touch.position, 0)), hit)) {
+    if (_audio && _audio->IsPlaying()) _audio->Pause();
+    return;
+  }
+  DeformerMesh* deformer = hit.collider->GetComponent<DeformerMesh>();
+  if (!deformer) return;
+  deformer->AddDeformingForce(hit.point + hit.normal * forceOffset, force);
+  if (_audio && !_audio->IsPlaying()) _audio->Play();
+}
+
+void MeshDeformInput::DescribeFields(FieldWriter& w) const {
+  w("force", force);
+  w("forceOffset", forceOffset);
+  w("maSlime", maSlime ? maSlime->name : std::string());
+  w("_audio", _audio);
+}
+
+}  // namespace vindra
