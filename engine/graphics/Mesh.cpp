@@ -29,6 +29,7 @@ void Mesh::SetVertices(const std::vector<vec3>& vertices) {
   assert(vertices.size() == _data.vertices.size() && "SetVertices keeps the vertex count; use SetData to change it");
   if (vertices.size() != _data.vertices.size()) return;
   _data.vertices = vertices;
+  _bounds = _data.ComputeBounds();
   _dynamic = true;
   Changed(false);
 }
