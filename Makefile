@@ -28,8 +28,8 @@ test: build-release
 test-asan: build-asan
 	@ctest --preset asan -j$(JOBS)
 
-bench: build-release
-	@for b in build/release/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
+bench: build-bench
+	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
 
 # libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s.
 fuzz:
