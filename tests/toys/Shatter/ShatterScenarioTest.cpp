@@ -1,0 +1,97 @@
+// The shatter scene played like a finger: taps shatter, a drawn line splits what it crosses, the
+// pieces fall, sounds and haptics follow the settings, and a fresh set comes back.
+#include <gtest/gtest.h>
+
+#include "support/ToyScenario.h"
+#include "toys/Shatter/Shatter.h"
+
+namespace vindra::test {
+namespace {
+
+class ShatterScenarioTest : public ToyScenario {
+ protected:
+  void SetUp() override {
+    ToyScenario::SetUp();
+    ASSERT_TRUE(Open(ShatterToy()));
+    Script("wait 0.8");  // the objects grow in
+  }
+  // Objects directly under the holder whose name is `name`, pieces included.
+  static std::vector<nlohmann::ordered_json> Under(const nlohmann::ordered_json& dump, const std::string& name) {
+    std::vector<nlohmann::ordered_json> out;
+    const std::string prefix = "Breakables/" + name;
+    for (const auto& o : dump["objects"]) {
+      const std::string path = o["path"];
+      if (path == prefix || path.rfind(prefix + "[", 0) == 0) out.push_back(o);
+    }
+    return out;
+  }
+  // A line across the tile and the crystal cuts each of them once and leaves the jar whole.
+  static void ExpectTileAndCrystalSplitOnce(const nlohmann::ordered_json& dump) {
+    EXPECT_EQ(Under(dump, "Tile").size(), 2u);
+    EXPECT_EQ(Under(dump, "Crystal").size(), 2u);
+    EXPECT_EQ(Under(dump, "Jar").size(), 1u);
+    EXPECT_EQ(CountSounds(dump, "crack"), 1u);
+    EXPECT_EQ(CountSounds(dump, "glass_shatter"), 1u);
+  }
+};
+
+TEST_F(ShatterScenarioTest, ATapShattersTheJarIntoFallingPiecesWithItsSoundAndAHaptic) {
+  const size_t jarVertices = Object(Dump(), "Breakables/Jar")["mesh"]["vertexCount"];
+  Script("tapobj Breakables/Jar\nframes 2");
+  const auto dump = Dump();
+  const auto pieces = Under(dump, "Jar");
+  ASSERT_GE(pieces.size(), 2u);
+  for (const auto& piece : pieces) {
+    EXPECT_NE(piece["mesh"]["vertexCount"], jarVertices) << "every piece is a part of the hull";
+    EXPECT_EQ(piece["fields"]["ShatterTool"]["generation"], 2);
+  }
+  EXPECT_EQ(CountSounds(dump, "porcelain_shatter"), 1u);
+  EXPECT_EQ(CountHaptics(dump, "medium_impact"), 1u);
+  EXPECT_EQ(Under(dump, "Tile").size(), 1u);
+  EXPECT_EQ(Under(dump, "Crystal").size(), 1u);
+
+  for (const auto& piece : pieces) EXPECT_FALSE(piece["body"]["kinematic"]);
+  Script("wait 1.0");
+  float moved = 0;
+  const auto later = Under(Dump(), "Jar");
+  for (size_t i = 0; i < later.size() && i < pieces.size(); ++i)
+    for (int axis = 0; axis < 3; ++axis)
+      moved = std::max(moved, std::fabs(later[i]["rotation"][axis].get<float>() - pieces[i]["rotation"][axis].get<float>()));
+  EXPECT_GT(moved, 5.0f) << "the pieces tumble apart";
+}
+
+TEST_F(ShatterScenarioTest, ALineSplitsEverythingItCrossesOnceAndLeavesTheRest) {
+  Script("drag 0.3 0.6 0.95 0.35 0.3\nframes 1");
+  const auto dump = Dump();
+  ExpectTileAndCrystalSplitOnce(dump);
+  for (const auto& piece : Under(dump, "Tile")) EXPECT_EQ(piece["fields"]["ShatterTool"]["generation"], 1);
+}
+
+TEST_F(ShatterScenarioTest, AFingerSwipeSplitsLikeADrawnLine) {
+  Script("touchdrag 0 0.3 0.6 0.95 0.35 0.3\nwait 0.35");
+  ExpectTileAndCrystalSplitOnce(Dump());
+}
+
+TEST_F(ShatterScenarioTest, WithSoundAndVibrationOffABreakIsSilentAndStill) {
+  Script("wait 2.5\nclick btn_Sound\nframes 1\nclick btn_Vibration\nframes 1\ntapobj Breakables/Crystal\nframes 2");
+  const auto dump = Dump();
+  EXPECT_GE(Under(dump, "Crystal").size(), 2u);
+  EXPECT_EQ(CountSounds(dump, "glass_shatter"), 0u);
+  EXPECT_EQ(CountHaptics(dump, "medium_impact"), 0u);
+}
+
+TEST_F(ShatterScenarioTest, WhenEverythingIsBrokenAFreshSetComesBack) {
+  Script("tapobj Breakables/Jar\nwait 0.3\ntapobj Breakables/Tile\nwait 0.3\ntapobj Breakables/Crystal\nwait 0.3");
+  EXPECT_GE(Under(Dump(), "Tile").size(), 2u);
+  Script("wait 3.5");
+  const auto dump = Dump();
+  for (const char* name : {"Jar", "Tile", "Crystal"}) {
+    const auto objects = Under(dump, name);
+    ASSERT_EQ(objects.size(), 1u) << name;
+    EXPECT_EQ(objects[0]["fields"]["ShatterTool"]["generation"], 1) << name;
+    EXPECT_FALSE(objects[0]["body"]["kinematic"]) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vindra::test

@@ -1,0 +1,32 @@
+// The piece a slicing controller animates after a cut: the positive-side part of the last
+// successful slice, its own material instances, and the lowest blade height seen since.
+#pragma once
+
+#include <cfloat>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FieldWriter.h"
+#include "engine/graphics/Material.h"
+#include "toys/Kit/Sliceable.h"
+
+namespace vindra {
+
+struct CutPiece {
+  bool _inProgress = false;
+  Ref<GameObject> _slice;
+  std::vector<std::shared_ptr<Material>> _materials;
+  float _pointY = 0;
+
+  // Asks `target`'s sliceable for a cut by the world plane x = 0; nothing without one.
+  static void Cut(GameObject& target, int id, SliceCallback callback);
+  // Takes the positive part of a successful slice; the bounds of its mesh, in its local space.
+  Bounds Take(const SliceOutcome& outcome);
+  void SetOnMaterials(std::string_view parameter, float value) const;
+  // Lets the piece fall: its body stops being kinematic.
+  void Drop();
+  void Describe(FieldWriter& w) const;
+};
+
+}  // namespace vindra
