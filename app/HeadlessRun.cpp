@@ -49,8 +49,8 @@ std::optional<ScenarioScript> LoadScript(const CommandLine& options) {
   return script;
 }
 
-// Boots, opens --scene and runs the script; the exit status, or -1 to go on.
-int Prepare(AppSession& session, const CommandLine& options, const ScenarioScript& script) {
+// Boots and opens --scene; the exit status, or -1 to go on.
+int Open(AppSession& session, const CommandLine& options) {
   if (!session.Ok()) {
     std::cerr << "vindra: no graphics context could be made here (see the log above)\n";
     return 1;
@@ -60,11 +60,19 @@ int Prepare(AppSession& session, const CommandLine& options, const ScenarioScrip
     std::cerr << "vindra: no scene '" << options.scene << "' (see --list-scenes)\n";
     return 2;
   }
-  if (!session.Runner().Run(script)) {
-    std::cerr << options.script << ": " << session.Runner().Error() << "\n";
-    return 2;
-  }
   return -1;
+}
+
+int RunScript(AppSession& session, const CommandLine& options, const ScenarioScript& script) {
+  if (session.Runner().Run(script)) return -1;
+  std::cerr << options.script << ": " << session.Runner().Error() << "\n";
+  return 2;
+}
+
+// Boots, opens --scene and runs the script; the exit status, or -1 to go on.
+int Prepare(AppSession& session, const CommandLine& options, const ScenarioScript& script) {
+  if (int status = Open(session, options); status >= 0) return status;
+  return RunScript(session, options, script);
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -106,31 +114,37 @@ int RunScreenshot(const CommandLine& options, AppContent content) {
   return 0;
 }
 
+// Times every frame after the warm-up: those the script steps (so that its splits, slices and
+// presses count) and then more, until at least N. A frame's rendering is the draw list and the
+// driver's work up to the finished picture; its simulation is everything else.
 int RunFramesReport(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
-  if (int status = Prepare(session, options, *script); status >= 0) return status;
+  if (int status = Open(session, options); status >= 0) return status;
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
   std::vector<double> simulation, rendering;
   using Clock = std::chrono::steady_clock;
-  // Warm-up first: shader compilation and first uploads are not what a player feels each frame.
-  for (int i = 0; i < kWarmUpFrames; ++i) {
-    session.Runner().StepFrame();
-    session.Context()->Present();
-  }
-  for (int i = 0; i < options.framesReport; ++i) {
-    auto start = Clock::now();
-    session.Runner().StepFrame();
-    auto stepped = Clock::now();
+  auto frameStart = Clock::now();
+  bool timing = false;
+  session.Runner().OnFrameStepped([&] {
+    const auto stepped = Clock::now();
     session.Context()->Present();  // waits for the driver, so its work counts as rendering
-    double step = std::chrono::duration<double, std::milli>(stepped - start).count();
-    double present = std::chrono::duration<double, std::milli>(Clock::now() - stepped).count();
-    double draw = render->LastFrameMilliseconds();
-    rendering.push_back(draw + present);
-    simulation.push_back(std::max(0.0, step - draw));
-  }
-  std::printf("frames %d after %d warm-up frames, on %u cores (ms)\n", options.framesReport, kWarmUpFrames,
+    if (timing) {
+      const double step = std::chrono::duration<double, std::milli>(stepped - frameStart).count();
+      const double draw = render->LastFrameMilliseconds();
+      rendering.push_back(draw + std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
+      simulation.push_back(std::max(0.0, step - draw));
+    }
+    frameStart = Clock::now();
+  });
+  // Warm-up first: shader compilation and first uploads are not what a player feels each frame.
+  for (int i = 0; i < kWarmUpFrames; ++i) session.Runner().StepFrame();
+  timing = true;
+  frameStart = Clock::now();
+  if (int status = RunScript(session, options, *script); status >= 0) return status;
+  while (simulation.size() < static_cast<size_t>(options.framesReport)) session.Runner().StepFrame();
+  std::printf("frames %zu after %d warm-up frames, on %u cores (ms)\n", simulation.size(), kWarmUpFrames,
               UsableCores());
   std::printf("simulation  p50 %.3f  p99 %.3f  max %.3f\n", Percentile(simulation, 0.5), Percentile(simulation, 0.99),
               Percentile(simulation, 1.0));

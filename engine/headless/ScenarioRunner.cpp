@@ -52,6 +52,7 @@ void ScenarioRunner::StepFrame() {
   }
   std::erase_if(_moving, [](const MovingFinger& f) { return f.done > f.frames; });
   _engine.Step(kFrameSeconds);
+  if (_frameStepped) _frameStepped();
   if (_engine.application.quitRequested || _engine.input.QuitRequested()) RunQuit();
 }
 

@@ -39,6 +39,8 @@ class ScenarioRunner {
   bool QuitRan() const { return _quitRan; }
   // Steps one frame, feeding fingers that `touchdrag` keeps moving.
   void StepFrame();
+  // Called after every frame stepped, by the script or by StepFrame; a frame report times them.
+  void OnFrameStepped(std::function<void()> observer) { _frameStepped = std::move(observer); }
   nlohmann::ordered_json Dump() const;
 
  private:
@@ -68,6 +70,7 @@ class ScenarioRunner {
   nlohmann::ordered_json _snapshots = nlohmann::ordered_json::object();
   std::string _error;
   bool _quitRan = false;
+  std::function<void()> _frameStepped;
 };
 
 int FramesFor(float seconds);

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -29,6 +32,17 @@ Result RunVindra(const std::string& args) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
 }
 
+// The toys of the build list: every scene after the boot scene and the home menu.
+std::vector<std::string> ToyScenes() {
+  std::istringstream lines(RunVindra("--list-scenes").output);
+  std::vector<std::string> toys;
+  int number;
+  std::string name;
+  while (lines >> number >> name)
+    if (name != "Boot" && name != "Home") toys.push_back(name);
+  return toys;
+}
+
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,6 +54,13 @@ class CommandLineTest : public ::testing::Test {
     fs::path p = dir / name;
     std::ofstream(p) << text;
     return p.string();
+  }
+  nlohmann::json RunDump(const std::string& script, const std::string& args = "") {
+    const std::string dump = (dir / "dump.json").string();
+    Result r = RunVindra("--headless --data-dir " + (dir / "data").string() + " --script " +
+                         Write("s.vindra", script) + " --dump " + dump + " " + args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    return nlohmann::json::parse(Read("dump.json"), nullptr, false);
   }
   std::string Read(const std::string& name) {
     std::ifstream in(dir / name);
@@ -75,6 +96,30 @@ TEST_F(CommandLineTest, SameScriptSeedAndDataGiveTheSameDump) {
     ASSERT_EQ(RunVindra("--headless --seed 7 --script " + script + " --dump " + (dir / name).string()).status, 0);
   EXPECT_EQ(Read("a.json"), Read("b.json"));
   EXPECT_NE(Read("a.json").find("\"objects\""), std::string::npos);
+}
+
+TEST_F(CommandLineTest, EveryToyOpensFromItsHomeCardAndFromTheCommandLine) {
+  const std::vector<std::string> toys = ToyScenes();
+  ASSERT_GE(toys.size(), 5u);
+  for (const std::string& toy : toys) {
+    nlohmann::json fromHome = RunDump("wait 6\nclick " + toy + "\nframes 2\nclick btn_Close\nwaitscene " + toy +
+                                      " 5\nwait 1\nclick btn_Home\nwaitscene Home 5\n");
+    EXPECT_EQ(fromHome["scene"]["name"], "Home") << toy;
+    EXPECT_TRUE(fromHome["timeouts"].empty()) << toy << ": " << fromHome["timeouts"].dump();
+    nlohmann::json direct = RunDump("wait 1\n", "--scene " + toy);
+    EXPECT_EQ(direct["scene"]["name"], toy);
+  }
+}
+
+TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
+  const std::string script = Write("w.vindra", "wait 0.5\n");
+  for (auto [asked, timed] : {std::pair{10, 30}, std::pair{40, 40}}) {
+    Result r = RunVindra("--frames-report " + std::to_string(asked) + " --script " + script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("frames " + std::to_string(timed) + " after 30 warm-up frames"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("simulation  p50"), std::string::npos);
+  }
 }
 
 }  // namespace
