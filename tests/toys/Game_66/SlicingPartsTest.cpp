@@ -65,6 +65,7 @@ TEST_F(SliceableTest, TheNegativePartTakesThePlaceAndTheCutOffPartGoesToTheTop) 
   GameObject* holder = GameObject::Create("Holder");
   GameObject* block = Block(&holder->transform());
   Frames(1);
+  const Ref<GameObject> source(block);
   const SliceOutcome outcome = SliceAndWait(block, 1);
   ASSERT_TRUE(outcome.success);
   EXPECT_EQ(outcome.sliceId, 7);
@@ -72,7 +73,7 @@ TEST_F(SliceableTest, TheNegativePartTakesThePlaceAndTheCutOffPartGoesToTheTop) 
   EXPECT_EQ(outcome.positive->transform().Parent(), nullptr);
   EXPECT_EQ(outcome.positive->transform().Position(), vec3(1, 0, 0)) << "the source's placement, kept";
   EXPECT_GT(MeshOf(outcome.positive).ComputeBounds().center.x, MeshOf(outcome.negative).ComputeBounds().center.x);
-  EXPECT_TRUE(block->IsDestroyRequested());
+  EXPECT_FALSE(source) << "the parts replace the source at the end of the frame";
   const auto& materials = outcome.positive->GetComponent<MeshRenderer>()->SharedMaterials();
   ASSERT_EQ(materials.size(), 2u);
   EXPECT_EQ(materials[1], cap);
