@@ -9,26 +9,30 @@
 
 #include "app/AppSession.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/SdlControllerRumble.h"
 #include "engine/render/SdlWindow.h"
 
 namespace vindra {
 
 namespace {
 
-void HookDesktop(Engine& engine) {
+void HookDesktop(Engine& engine, SdlControllerRumble& rumble) {
   engine.application.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  if (HapticSystem* haptics = engine.GetSystem<HapticSystem>())
+    haptics->SetRumble([&rumble](float strength, int milliseconds) { rumble.Rumble(strength, milliseconds); });
 }
 
 }  // namespace
 
 int RunWindow(const CommandLine& options, AppContent content) {
+  SdlControllerRumble rumble;  // outlives the session, whose haptics use it
   AppSession session(options, AppSession::Output::Window, std::move(content));
   if (!session.Ok() || !session.Window()) {
     std::cerr << "vindra: no window could be opened here (see the log above)\n";
     return 1;
   }
   Engine& engine = session.engine();
-  HookDesktop(engine);
+  HookDesktop(engine, rumble);
   session.Boot();
   if (!options.scene.empty() && !session.OpenScene(options.scene))
     std::cerr << "vindra: no scene '" << options.scene << "'; staying on the home menu\n";

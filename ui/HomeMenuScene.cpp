@@ -1,14 +1,22 @@
 // Builds the home menu scene.
 #include "ui/HomeMenuScene.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SceneKit.h"
+#include "engine/procedural/Icons.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WidgetKit.h"
+#include "ui/ButtonPingPong.h"
 #include "ui/ButtonUI.h"
 #include "ui/MySafeArea.h"
 #include "ui/ShellStyle.h"
@@ -34,10 +42,37 @@ void MakeToyCard(const ToyInfo& toy, int sceneNumber, Transform& grid) {
             ShellStyle::bodySize, ShellStyle::ink, TextAnchor::MiddleCenter, true);
 }
 
+// A little heart beside the title that bounces with a bubble pop when pressed, just for fun.
+void MakeHeartButton(Transform& area) {
+  Button* button = MakeButton("btn_Heart", area, {{1, 1}, {0.5f, 0.5f}, {-64, -96}, {88, 88}}, Hex(0xffb8c9), 44);
+  MakeIconImage("icon", button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}, {56, 56}},
+                Texture::Make(MakeIcon(IconKind::Heart, 96), "Heart icon"));
+  GameObject& heart = button->gameObject();
+  auto* animator = heart.AddComponent<Animator>();
+  animator->AddClip("pingpong", [](Animator& self) {
+    Transform& t = self.transform();
+    Tweens::Kill(&t, false);
+    t.SetLocalScale(vec3(1));
+    Tweens::DOScale(t, 1.2f, 0.12f).SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
+  });
+  auto* pingPong = heart.AddComponent<ButtonPingPong>();
+  pingPong->audioClip = Clips::Get("bubble_pop");
+  pingPong->audioSource = heart.AddComponent<AudioSource>();
+  pingPong->animator = animator;
+  auto* trigger = heart.AddComponent<EventTrigger>();
+  trigger->onPointerDown.AddListener([pingPong = Ref(pingPong)] {
+    if (pingPong) pingPong->Action();
+  });
+  trigger->onPointerUp.AddListener([pingPong = Ref(pingPong)] {
+    if (pingPong) pingPong->DeAction();
+  });
+}
+
 void MakeToyGrid(Transform& canvas) {
   RectTransform* area = CreateRect("ToyArea", canvas);
   Fill(*area);
   area->gameObject().AddComponent<MySafeArea>();
+  MakeHeartButton(area->transform());
   // The viewport catches drags in the gaps between cards, so the whole area scrolls.
   UiImage* viewport = MakePanel("Viewport", area->transform(), {}, Color(1, 1, 1, 0), 0);
   RectTransform* vp = viewport->GetComponent<RectTransform>();

@@ -10,7 +10,20 @@
 
 namespace vindra {
 
-enum class HapticKind { Selection, LightImpact, MediumImpact, HeavyImpact, Success, Warning, Failure, Vibrate };
+// The kinds of the haptics facility, with its numbering; `Vibrate` is the device's plain vibration.
+enum class HapticKind {
+  Selection = 0,
+  Success = 1,
+  Warning = 2,
+  Failure = 3,
+  LightImpact = 4,
+  MediumImpact = 5,
+  HeavyImpact = 6,
+  RigidImpact = 7,
+  SoftImpact = 8,
+  None = 9,
+  Vibrate = 10,
+};
 
 const char* HapticKindName(HapticKind kind);
 
@@ -24,6 +37,7 @@ class HapticSystem : public EngineSystem {
   // strength 0..1 and duration in milliseconds, for the device; none in headless runs.
   using Rumble = std::function<void(float strength, int milliseconds)>;
 
+  // Records the request and rumbles the device; `None` asks for nothing and is not recorded.
   void Play(HapticKind kind);
   void SetRumble(Rumble rumble) { _rumble = std::move(rumble); }
   const std::vector<HapticRecord>& Records() const { return _records; }

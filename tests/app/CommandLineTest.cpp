@@ -122,4 +122,19 @@ TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
   }
 }
 
+TEST_F(CommandLineTest, AScreenshotIsAPortraitPngOfTheScene) {
+  const std::string png = (dir / "shot.png").string();
+  Result r = RunVindra("--screenshot " + png + " --scene Sandbox --script " + Write("w.vindra", "wait 0.2\n"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string bytes = Read("shot.png");
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  auto bigEndian = [&](size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+  };
+  EXPECT_EQ(bigEndian(16), 720u) << "width, from the header chunk";
+  EXPECT_EQ(bigEndian(20), 1280u) << "height";
+}
+
 }  // namespace

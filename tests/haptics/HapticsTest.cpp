@@ -25,6 +25,25 @@ TEST_F(HapticsTest, RequestsAreRecordedAndForwarded) {
   EXPECT_EQ(felt.size(), 2u);
 }
 
+TEST_F(HapticsTest, KindsKeepTheFacilitysNumberingAndNoneAsksForNothing) {
+  const std::vector<std::pair<HapticKind, const char*>> kinds = {
+      {HapticKind::Selection, "selection"},       {HapticKind::Success, "success"},
+      {HapticKind::Warning, "warning"},           {HapticKind::Failure, "failure"},
+      {HapticKind::LightImpact, "light_impact"},  {HapticKind::MediumImpact, "medium_impact"},
+      {HapticKind::HeavyImpact, "heavy_impact"},  {HapticKind::RigidImpact, "rigid_impact"},
+      {HapticKind::SoftImpact, "soft_impact"},    {HapticKind::None, "none"}};
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(static_cast<int>(kinds[i].first), static_cast<int>(i));
+    EXPECT_STREQ(HapticKindName(kinds[i].first), kinds[i].second);
+  }
+  HapticSystem& haptics = engine->AddSystem<HapticSystem>();
+  int felt = 0;
+  haptics.SetRumble([&](float, int) { ++felt; });
+  Haptics::Play(HapticKind::None);
+  EXPECT_TRUE(haptics.Records().empty());
+  EXPECT_EQ(felt, 0);
+}
+
 TEST_F(HapticsTest, WithoutTheSystemRequestsAreDropped) {
   Haptics::Play(HapticKind::HeavyImpact);
   EXPECT_TRUE(BuildDump(*engine)["haptics"].empty());
