@@ -66,6 +66,11 @@ void PlayView::DescribeFields(FieldWriter& w) const {
   w("btn_Vibration", btn_Vibration);
   w("_iconSound", _iconSound);
   w("_iconVibration", _iconVibration);
+  auto name = [](const std::shared_ptr<Texture>& sprite) { return sprite ? sprite->name : std::string(); };
+  w("_sprite_Sound_On", name(_sprite_Sound_On));
+  w("_sprite_Sound_Off", name(_sprite_Sound_Off));
+  w("_sprite_Vibration_On", name(_sprite_Vibration_On));
+  w("_sprite_Vibration_Off", name(_sprite_Vibration_Off));
 }
 
 }  // namespace vindra

@@ -47,7 +47,7 @@ void SpriteRenderer::DescribeFields(FieldWriter& w) const {
   w("sprite", sprite ? sprite->name : std::string());
   w("color", color);
   w("size", size);
-  w("sortingOrder", sortingOrder);
+  Renderer::DescribeFields(w);
 }
 
 }  // namespace vindra

@@ -25,10 +25,12 @@ namespace {
 
 class SingletonsTest : public test::EngineFixture {};
 
-TEST_F(SingletonsTest, MissingSceneSingletonLogsOnEveryRead) {
+TEST_F(SingletonsTest, MissingInstancesLogOnEveryReadWithTheirOwnText) {
   EXPECT_EQ(ViewMgrProbe::Instance(), nullptr);
   EXPECT_EQ(ViewMgrProbe::Instance(), nullptr);
+  EXPECT_EQ(KeeperProbe::Instance(), nullptr);
   EXPECT_EQ(GlobalLog().Count("ViewMgrProbe == null."), 2u);
+  EXPECT_EQ(GlobalLog().Count("KeeperProbe== null."), 1u) << "no blank before the equals signs";
 }
 
 TEST_F(SingletonsTest, DestroyingAnyInstanceEmptiesTheSlotAndTheNextReadFindsTheSurvivor) {

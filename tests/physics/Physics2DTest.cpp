@@ -1,4 +1,4 @@
-// 2D bodies: falling onto a floor, contacts and triggers with events, moves, layers and queries.
+// 2D bodies: falling onto a floor, gravity scale, contacts and triggers with events, moves, layers and queries.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -65,6 +65,21 @@ TEST_F(Physics2DTest, BallLandsOnTheFloorWithEnterAndLeavesWithExit) {
   ball->GetComponent<Rigidbody2D>()->SetVelocity({0, 8});
   Frames(20);
   EXPECT_EQ(r->events.back(), "Exit:Floor");
+}
+
+TEST_F(Physics2DTest, GravityScaleScalesTheFall) {
+  const float scales[] = {0, 1, 2};
+  GameObject* balls[3];
+  for (int i = 0; i < 3; ++i) {
+    balls[i] = Ball("Ball" + std::to_string(i), {3.0f * i, 10});
+    balls[i]->GetComponent<Rigidbody2D>()->SetGravityScale(scales[i]);
+  }
+  Frames(30);
+  float fallen[3];
+  for (int i = 0; i < 3; ++i) fallen[i] = 10 - balls[i]->transform().Position().y;
+  EXPECT_EQ(fallen[0], 0.0f) << "a scale of 0 floats";
+  EXPECT_NEAR(fallen[1], 0.5f * 9.81f * 0.25f, 0.1f);
+  EXPECT_NEAR(fallen[2], 2 * fallen[1], 0.05f * fallen[1]);
 }
 
 TEST_F(Physics2DTest, TriggerReportsABallPassingThrough) {

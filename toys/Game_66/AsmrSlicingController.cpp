@@ -132,17 +132,8 @@ void AsmrSlicingController::OnTriggerExit(Collider& other) {
   if (other.gameObject().CompareTag("Item") && audioSource && audioSource->IsPlaying()) audioSource->Pause();
 }
 
-void AsmrSlicingController::Cut(GameObject& target, int id) {
-  CutPiece::Cut(target, id, [self = Ref(this)](const SliceOutcome& outcome) {
-    if (self) self->OnSliced(outcome);
-  });
-}
-
-void AsmrSlicingController::OnSliced(const SliceOutcome& outcome) {
-  if (!outcome.success) return;
-  const Bounds bounds = _cut.Take(outcome);
-  _cut.SetOnMaterials("_PointX", bounds.center.y);
-}
+// The cut-off piece's "_PointX" is its centre's height.
+void AsmrSlicingController::Cut(GameObject& target, int id) { _cut.Cut(*this, target, id, 1); }
 
 void AsmrSlicingController::OnSetup() {
   if (_currentObjSlice) Destroy(_currentObjSlice.Get());

@@ -54,7 +54,6 @@ class AsmrSlicingController : public SceneSingleton<AsmrSlicingController>, publ
   void Release();
   void FinishStroke();
   void FollowKnife();
-  void OnSliced(const SliceOutcome& outcome);
   void OnInfoChange(const DataValue& value);
   float KnifeHeight() const;
   void MoveKnifeHeight(float height);

@@ -7,10 +7,14 @@
 
 namespace vindra {
 
-void CutPiece::Cut(GameObject& target, int id, SliceCallback callback) {
+void CutPiece::Cut(Component& owner, GameObject& target, int id, int pointXAxis) {
   Sliceable* sliceable = target.GetComponent<Sliceable>();
   if (!sliceable) return;
-  sliceable->SliceAsync({{1, 0, 0}, 0}, id, std::move(callback));
+  // The piece is a member of its owner, so it lives exactly as long as the owner does.
+  sliceable->SliceAsync({{1, 0, 0}, 0}, id, [owner = Ref<Component>(&owner), this, pointXAxis](const SliceOutcome& outcome) {
+    if (!owner || !outcome.success) return;
+    SetOnMaterials("_PointX", Take(outcome).center[pointXAxis]);
+  });
 }
 
 Bounds CutPiece::Take(const SliceOutcome& outcome) {

@@ -19,14 +19,19 @@ struct CutPiece {
   std::vector<std::shared_ptr<Material>> _materials;
   float _pointY = 0;
 
-  // Asks `target`'s sliceable for a cut by the world plane x = 0; nothing without one.
-  static void Cut(GameObject& target, int id, SliceCallback callback);
-  // Takes the positive part of a successful slice; the bounds of its mesh, in its local space.
-  Bounds Take(const SliceOutcome& outcome);
+  // Asks `target`'s sliceable for a cut by the world plane x = 0; nothing without one. A successful
+  // slice, answered while `owner` (the controller holding this piece) lives, makes its positive
+  // part the piece and sets "_PointX" on its materials to the centre of its mesh's bounds along
+  // `pointXAxis` (0 = x, 1 = y), local to the mesh.
+  void Cut(Component& owner, GameObject& target, int id, int pointXAxis);
   void SetOnMaterials(std::string_view parameter, float value) const;
   // Lets the piece fall: its body stops being kinematic.
   void Drop();
   void Describe(FieldWriter& w) const;
+
+ private:
+  // Takes the positive part of a successful slice; the bounds of its mesh, in its local space.
+  Bounds Take(const SliceOutcome& outcome);
 };
 
 }  // namespace vindra

@@ -7,17 +7,8 @@ GameManager::~GameManager() {
   if (instance == this) instance = nullptr;
 }
 
-void GameManager::Cut(GameObject& target, int id) {
-  CutPiece::Cut(target, id, [self = Ref(this)](const SliceOutcome& outcome) {
-    if (self) self->OnSliced(outcome);
-  });
-}
-
-void GameManager::OnSliced(const SliceOutcome& outcome) {
-  if (!outcome.success) return;
-  const Bounds bounds = _cut.Take(outcome);
-  _cut.SetOnMaterials("_PointX", bounds.center.x);
-}
+// The cut-off piece's "_PointX" is its centre's x.
+void GameManager::Cut(GameObject& target, int id) { _cut.Cut(*this, target, id, 0); }
 
 void GameManager::MoveBox(float x) {
   if (!_box) return;

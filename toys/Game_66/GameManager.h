@@ -27,8 +27,6 @@ class GameManager : public Component {
   void DescribeFields(FieldWriter& w) const override;
 
  private:
-  void OnSliced(const SliceOutcome& outcome);
-
   CutPiece _cut;
 };
 
