@@ -2,11 +2,23 @@
 // overlay's switches, the rate invitation over several runs, and quitting.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
+#include <functional>
 
 #include "app/sandbox/SandboxScene.h"
+#include "core/LoadingSceneMgr.h"
 #include "data/GameSettingMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/headless/ObjectPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WidgetKit.h"
+#include "services/AdsControl.h"
 #include "support/ToyScenario.h"
+#include "ui/ButtonIcon.h"
+#include "ui/ButtonUI.h"
+#include "ui/UIMain.h"
 
 namespace vindra {
 namespace {
@@ -34,6 +46,21 @@ class ShellJourneyTest : public test::ToyScenario {
     return n;
   }
   std::string CurrentScene() { return engine().scenes.ActiveScene().Name(); }
+  ButtonUI* TestToyCard() {
+    std::string error;
+    GameObject* card = FindActiveByPath(engine().scenes, "MenuCanvas/ToyArea/Viewport/Content/TestToy", error);
+    return card ? card->GetComponent<ButtonUI>() : nullptr;
+  }
+  static bool BannerVisible(const Json& dump) {
+    const Json& banner = dump["ads"]["banner"];
+    return !banner.is_null() && banner["visible"].get<bool>();
+  }
+  static double MinutesReported(const Json& dump) {
+    double minutes = -1;
+    for (const Json& e : dump["analytics"])
+      if (e["event"] == "Level_End") minutes = e["parameters"]["TimePlay"].get<double>();
+    return minutes;
+  }
 };
 
 TEST_F(ShellJourneyTest, BootShowsTheSplashAndFillsTheBarToTheHomeMenu) {
@@ -160,6 +187,155 @@ TEST_F(ShellJourneyTest, QuitSchedulesTheDailyReminder) {
   int hour = std::stoi(n["fireTime"].get<std::string>().substr(11, 2));
   EXPECT_GE(hour, 18);
   EXPECT_LE(hour, 21);
+}
+
+TEST_F(ShellJourneyTest, TheSplashAndTheLoadingScreenSwallowTapsOnToyCards) {
+  const std::string splash = "BootMgr/SplashCanvas/UISplash", loading = "BootMgr/LoadingCanvas/LoadingScreen";
+  struct Case {
+    std::string cover, other;
+    std::function<void()> raise;
+  };
+  const Case cases[] = {
+      {splash, loading, [&] { Script("wait 3"); }},  // the start-up load is done, the splash not yet
+      {loading, splash, [&] {
+         Script("wait 6");
+         LoadingSceneMgr::Instance()->LoadSceneByIndex(1);
+         Script("frames 5");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cover);
+    NoAds();
+    Boot();
+    c.raise();
+    Json covered = Dump();
+    ASSERT_TRUE(Active(covered, c.cover));
+    ASSERT_FALSE(Active(covered, c.other));
+    Script("click TestToy\nframes 2");
+    Json after = Dump();
+    EXPECT_EQ(CountEvents(after, "LevelStart"), 0);
+    EXPECT_FALSE(Active(after, "BootMgr/ViewCanvas/PlayView"));
+    Script("wait 4\nclick TestToy\nframes 2");  // the cover is gone: the same tap launches
+    EXPECT_EQ(CountEvents(Dump(), "LevelStart"), 1);
+  }
+}
+
+// Every way of changing scene from the home menu waits for the interstitial; only the toy card
+// also brings up the overlay and reports the start.
+TEST_F(ShellJourneyTest, HomeMenuLaunchersWaitForTheInterstitialThenLoadByNameOrNumber) {
+  auto iconButton = [this](int number, std::string name) {
+    Canvas* canvas = CreateCanvas("IconCanvas", 30);
+    Button* button = MakeButton("btn_Icon", canvas->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 120}},
+                                Colors::white);
+    auto* icon = button->gameObject().AddComponent<ButtonIcon>();
+    icon->btn_Scene = button;
+    icon->numberSceneChange = number;
+    icon->nameSceneChange = std::move(name);
+    Script("frames 1\nclick btn_Icon");
+  };
+  struct Case {
+    const char* launcher;
+    bool byName, opensToy;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"card with no scene number", true, true,
+       [&] {
+         ButtonUI* card = TestToyCard();
+         ASSERT_NE(card, nullptr);
+         card->numberScene = -1;
+         Script("click TestToy");
+       }},
+      {"icon by name", true, false, [&] { iconButton(-1, "TestToy"); }},
+      {"icon by number", false, false, [&] { iconButton(engine().scenes.IndexOf("TestToy"), "-1"); }},
+      {"Func_Load_Scene(card)", false, false, [&] { UIMain::Instance()->Func_Load_Scene(TestToyCard()); }},
+      {"Func_Load_Scene(name)", true, false, [&] { UIMain::Instance()->Func_Load_Scene(std::string("TestToy")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.launcher);
+    Boot();
+    Script("wait 6");
+    size_t completions = GlobalLog().Count("Loading Scene Complete!");
+    c.press();
+    Script("frames 2");
+    ASSERT_TRUE(Active(Dump(), "BootMgr/AdCanvas/AdInterstitial"));
+    EXPECT_EQ(CurrentScene(), "Home");
+    Script("click btn_Close\nwaitscene TestToy 5\nwait 1");
+    Json dump = Dump();
+    EXPECT_EQ(CurrentScene(), "TestToy");
+    EXPECT_EQ(GlobalLog().Count("Loading Scene Complete!"), completions + (c.byName ? 0 : 1));
+    EXPECT_EQ(Active(dump, "BootMgr/ViewCanvas/PlayView"), c.opensToy);
+    EXPECT_EQ(Active(dump, "BootMgr/ViewCanvas/StartView"), !c.opensToy);
+    EXPECT_EQ(CountEvents(dump, "LevelStart"), c.opensToy ? 1 : 0);
+  }
+}
+
+TEST_F(ShellJourneyTest, TheHeartBouncesOnPressAndPopsOnlyWithSoundOn) {
+  const std::string heart = "MenuCanvas/ToyArea/btn_Heart";
+  for (bool soundOn : {true, false}) {
+    SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+    NoAds();
+    Boot();
+    Script("wait 6");
+    GameSettingMgr::Instance()->SetIsSoundOn(soundOn);
+    size_t pops = CountSounds(Dump(), "bubble_pop");
+    Script("click " + heart + "\nframes 1");
+    Json dump = Dump();
+    const Json& animator = Fields(dump, heart, "Animator");
+    ASSERT_FALSE(animator.is_null());
+    EXPECT_EQ(animator["lastTrigger"], "pingpong");
+    EXPECT_EQ(animator["triggerCount"], 1);
+    EXPECT_EQ(CountSounds(dump, "bubble_pop") - pops, soundOn ? 1u : 0u);
+  }
+}
+
+TEST_F(ShellJourneyTest, TheBannerGoesOnlyOnceTheOverlayHasFadedOut) {
+  NoAds();
+  Boot();
+  Script("wait 6\nclick TestToy\nwaitscene TestToy 5\nwait 1");
+  AdsControl::Instance()->Show_Banner_OnGame();
+  Script("frames 1");
+  ASSERT_TRUE(BannerVisible(Dump()));
+  Script("click btn_Home\nframes 24");  // the overlay's 0.5 s fade-out is still running
+  EXPECT_TRUE(BannerVisible(Dump()));
+  Script("frames 12");
+  Json dump = Dump();
+  EXPECT_FALSE(BannerVisible(dump));
+  EXPECT_FALSE(Active(dump, "BootMgr/ViewCanvas/PlayView"));
+}
+
+// The play clock starts when the launch interstitial closes and stops when the home one closes.
+TEST_F(ShellJourneyTest, PlayTimeRunsFromTheInterstitialsCloseToTheNextOnesClose) {
+  Boot();
+  Script("wait 6\nclick TestToy\nframes 2");
+  ASSERT_TRUE(Active(Dump(), "BootMgr/AdCanvas/AdInterstitial"));
+  Script("wait 20\nclick btn_Close\nwaitscene TestToy 5\nwait 40\nclick btn_Home\nframes 2");
+  ASSERT_TRUE(Active(Dump(), "BootMgr/AdCanvas/AdInterstitial"));  // paced 30 s after the first
+  Script("wait 10\nclick btn_Close\nwaitscene Home 5\nwait 1");
+  // 40 s in the toy and 10 s in the second ad, plus the toy's loading and a few frames of taps.
+  EXPECT_NEAR(MinutesReported(Dump()), 50.6 / 60, 0.01);
+}
+
+TEST_F(ShellJourneyTest, TheReminderIsForAnEveningHourOfTodayWhateverTheHourOfTheQuit) {
+  for (const char* now : {"2024-03-05T09:15:00", "2024-03-05T22:00:00", "2024-03-05T23:59:30"}) {
+    SCOPED_TRACE(now);
+    Boot();
+    std::tm local{};
+    ASSERT_NE(strptime(now, "%Y-%m-%dT%H:%M:%S", &local), nullptr);
+    local.tm_isdst = -1;
+    engine().application.fixedNow = std::mktime(&local);
+    Script("wait 1\nquit");
+    Json dump = Dump();
+    ASSERT_EQ(dump["notifications"].size(), 1u);  // the channel is made afresh at every quit
+    const Json& n = dump["notifications"][0];
+    std::string fire = n["fireTime"].get<std::string>();
+    EXPECT_EQ(fire.substr(0, 11), "2024-03-05T");  // today, even when that hour has passed
+    int hour = std::stoi(fire.substr(11, 2));
+    EXPECT_GE(hour, 18);
+    EXPECT_LE(hour, 21);
+    EXPECT_EQ(fire.substr(13), ":00:00");
+    EXPECT_EQ(n["repeatIntervalSeconds"], 86400);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Cross-fades, dialog scaling and overlapping loads in the booted shell.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/sandbox/SandboxScene.h"
 #include "core/LoadingSceneMgr.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -87,6 +90,28 @@ TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheL
   Frames(20);
   EXPECT_FALSE(loader->uiObject->ActiveSelf());
   EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");  // the later one wins
+}
+
+TEST_F(ViewsAndDialogsTest, OnlyALoadByNumberLogsItsCompletionAndThatAfterTheCallback) {
+  struct Case {
+    const char* how;
+    bool byNumber;
+  };
+  for (const Case& c : {Case{"by name", false}, Case{"by number", true}}) {
+    SCOPED_TRACE(c.how);
+    LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
+    const size_t before = GlobalLog().Count("Loading Scene Complete!");
+    std::optional<size_t> atCallback;
+    auto callBack = [&] { atCallback = GlobalLog().Count("Loading Scene Complete!"); };
+    if (c.byNumber)
+      loader->LoadSceneByIndex(1, callBack);
+    else
+      loader->LoadSceneByName("Home", callBack);
+    Frames(60);
+    ASSERT_TRUE(atCallback);
+    EXPECT_EQ(*atCallback, before);
+    EXPECT_EQ(GlobalLog().Count("Loading Scene Complete!"), before + (c.byNumber ? 1 : 0));
+  }
 }
 
 TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
