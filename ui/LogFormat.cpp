@@ -11,6 +11,12 @@ std::string FormatFloat(float value) {
   return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
-std::string FormatVector(const vec2& value) { return "(" + FormatFloat(value.x) + ", " + FormatFloat(value.y) + ")"; }
+std::string FormatVector(const vec2& value) {
+  std::string text = "(";
+  text += FormatFloat(value.x);
+  text += ", ";
+  text += FormatFloat(value.y);
+  return text + ")";
+}
 
 }  // namespace vindra

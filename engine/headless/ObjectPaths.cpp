@@ -76,9 +76,9 @@ GameObject* FindActiveByPath(SceneManager& scenes, std::string_view path, std::s
     if (EndsWithWholeNames(entry.path, path)) bySuffix.push_back(entry.object);
   }
   if (bySuffix.size() == 1) return bySuffix.front();
-  error = bySuffix.empty() ? "no active object at '" + std::string(path) + "'"
-                           : "'" + std::string(path) + "' names " + std::to_string(bySuffix.size()) +
-                                 " active objects; give more of the path";
+  const std::string quoted = std::string("'").append(path).append("'");
+  error = bySuffix.empty() ? "no active object at " + quoted
+                           : quoted + " names " + std::to_string(bySuffix.size()) + " active objects; give more of the path";
   return nullptr;
 }
 

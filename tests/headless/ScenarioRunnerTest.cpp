@@ -19,7 +19,7 @@ class InputProbe : public Component {
     if (Input::GetMouseButtonDown(0)) f += "D";
     if (Input::GetMouseButton(0)) f += "H";
     if (Input::GetMouseButtonUp(0)) f += "U";
-    for (int i = 0; i < Input::TouchCount(); ++i) f += "t" + std::to_string(Input::GetTouch(i).fingerId);
+    for (int i = 0; i < Input::TouchCount(); ++i) f.append("t").append(std::to_string(Input::GetTouch(i).fingerId));
     frames.push_back(f.empty() ? "-" : f);
   }
 };

@@ -124,7 +124,7 @@ TEST_F(AnalyticsStoreTest, FullBatchesAreStoredAtOnceAndTheRestOnFlush) {
   while (std::getline(lines, line)) {
     nlohmann::json event = nlohmann::json::parse(line);
     EXPECT_EQ(event["event"], "LevelStart");
-    EXPECT_EQ(event["parameters"]["LevelName"], "G" + std::to_string(count++));
+    EXPECT_EQ(event["parameters"]["LevelName"], std::string("G").append(std::to_string(count++)));
   }
   EXPECT_EQ(count, 7);
 }
