@@ -1,11 +1,13 @@
 // The fidget spinner's controller.
 #include "toys/Game_12/SpinnerController.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "services/AdsControl.h"
 #include "toys/Game_12/SpinRules.h"
 
@@ -34,6 +36,8 @@ void SpinnerController::Update() {
 
 void SpinnerController::GrabTest(const vec3& pointer) {
   if (isClickSpinner || isClickMid || !_cameraMain) return;
+  // A press on the overlay, the colour swatches or the banner is theirs, not the spinner's.
+  if (const EventSystem* events = EventSystem::Current(); events && events->IsPointerOverGameObject()) return;
   if (!Physics::Raycast(_cameraMain->ScreenPointToRay(pointer), _raycasthit, _rangeCheck, _layerCheck)) return;
   if (_raycasthit.collider->gameObject().CompareTag("Spin")) {
     isClickMid = true;
@@ -52,7 +56,11 @@ void SpinnerController::ArmDrag(const vec3& pointer) {
 
 void SpinnerController::CentreDrag(const vec3& pointer) {
   if (!_cameraMain || !trans) return;
-  const vec3 world = _cameraMain->ScreenToWorldPoint(vec3(pointer.x, pointer.y, 0));
+  // The hub stays in the open middle of the screen, clear of the banner and the overlay, so the
+  // spinner can always be grabbed again.
+  const vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const vec2 held = glm::clamp(vec2(pointer), screen * vec2(0.15f, 0.2f), screen * vec2(0.85f, 0.8f));
+  const vec3 world = _cameraMain->ScreenToWorldPoint(vec3(held, 0));
   Transform& root = trans->transform();
   root.SetPosition({world.x, world.y, root.Position().z});
 }

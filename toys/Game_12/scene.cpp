@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/Extrusion.h"
 #include "engine/procedural/ImageDraw.h"
@@ -77,7 +78,15 @@ MeshRenderer* MakeBody(Transform& root, const SpinnerShape& shape) {
   body.depth = kBodyDepth;
   body.bevel = 0.1f;
   body.bevelSegments = 4;
-  return MakeMeshObject("Body", MakeExtrusion(body), Surface("Arms", kArmColors[0], 0.55f), &root);
+  MeshRenderer* renderer = MakeMeshObject("Body", MakeExtrusion(body), Surface("Arms", kArmColors[0], 0.55f), &root);
+  // The hub between the arms grabs like an arm; the bearing's sphere stands in front of it.
+  GameObject* hub = GameObject::Create("Hub", &renderer->transform());
+  hub->SetLayer(kSpinnerLayer);
+  auto* collider = hub->AddComponent<MeshCollider>();
+  collider->SetConvex(true);
+  collider->SetSharedMesh(std::make_shared<const MeshData>(
+      TransformMesh(MakeCylinder({.radius = shape.hubRadius, .height = kBodyDepth, .segments = 24}), kFaceCamera)));
+  return renderer;
 }
 
 // An arm: its weighted end, and a collider over the lobe and the neck towards the hub.

@@ -168,6 +168,26 @@ TEST_F(SpinnerScenario, CentreDragCarriesTheSpinningToyAndKeepsItsDepth) {
   EXPECT_LT(TurnOverAFrame(), 0);
 }
 
+TEST_F(SpinnerScenario, ACentreDraggedToTheEdgeStaysInTheOpenAndCanBeGrabbedAgain) {
+  Script("wait 4");  // after the start-up splash, with the banner up
+  Script("drag " + At(PositionOf("Spinner")) + " 0.5 0.995 0.4\nframes 1");
+  const vec3 parked = PositionOf("Spinner");
+  const float screenY = Camera::Main()->WorldToScreenPoint(parked).y / Camera::Main()->PixelRect().height;
+  EXPECT_NEAR(screenY, 0.2f, 0.01f) << "held above the banner";
+  Script("drag " + At(parked) + " 0.5 0.5 0.4\nframes 1");
+  EXPECT_GT(PositionOf("Spinner").y, parked.y + 1) << "grabbed again by its bearing";
+  EXPECT_TRUE(Dump()["ads"]["clicks"].empty()) << "nobody pressed the banner";
+}
+
+TEST_F(SpinnerScenario, ThePressOnTheHubBetweenTheArmsGrabsTheSpinner) {
+  const vec3 centre = PositionOf("Spinner");
+  const vec3 arm = PositionOf("Spinner/Body/Arm");
+  const vec3 between = centre + Math::AngleAxis(60, {0, 0, 1}) * glm::normalize(arm - centre) * 0.72f;
+  Script("down " + At(between) + "\nframes 1");
+  EXPECT_TRUE(Controller()["isClickSpinner"]);
+  Script("up\nframes 1");
+}
+
 TEST_F(SpinnerScenario, ASecondFingerChangesNothing) {
   const vec3 start = PositionOf("Spinner");
   Script("touch 0 began " + At(PositionOf("Spinner/Body/Arm")) + "\nframes 3\ntouch 1 began " + At(start) +
