@@ -1,6 +1,8 @@
 // Building and driving the ad widgets.
 #include "platform/WidgetAdViews.h"
 
+#include "engine/core/Engine.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/procedural/Icons.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +54,7 @@ void WidgetAdViews::BuildInterstitial() {
                 Texture::Make(MakeIcon(IconKind::Close, 96, Hex(0x3b3552)), "icon_close"));
   close->onClick.AddListener([this] {
     _interstitial->SetActive(false);
+    Engine::Get().input.SetWithheld(false);
     auto onClose = std::move(_onClose);
     _onClose = nullptr;
     if (onClose) onClose();
@@ -73,6 +76,7 @@ void WidgetAdViews::ShowInterstitial(std::function<void()> onClose, std::functio
   _onInterstitialClick = std::move(onClick);
   _interstitial->transform().SetAsLastSibling();
   _interstitial->SetActive(true);
+  Engine::Get().input.SetWithheld(true);  // the ad covers the app: its fingers are the ad's
 }
 
 }  // namespace vindra

@@ -26,6 +26,43 @@ void InputState::BeginFrame() {
       case InputEvent::Kind::Resize: _resized = e.size; break;
     }
   }
+  UpdateGameView();
+}
+
+bool InputState::Hidden(int fingerId) const {
+  return std::find(_hiddenFingers.begin(), _hiddenFingers.end(), fingerId) != _hiddenFingers.end();
+}
+
+void InputState::WithholdFromGame() {
+  _gameUp = _gameHeld;
+  _gameDown = _gameHeld = false;
+  std::vector<Touch> cancelled;
+  for (Touch t : _gameTouches) {
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+    t.phase = TouchPhase::Canceled;
+    t.deltaPosition = vec2(0);
+    cancelled.push_back(t);
+  }
+  _gameTouches = std::move(cancelled);
+  _hiddenFingers.clear();
+  for (const Touch& t : _touches)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) _hiddenFingers.push_back(t.fingerId);
+}
+
+void InputState::UpdateGameView() {
+  if (_withheld) return WithholdFromGame();
+  // A hidden finger shows again with a fresh press; its lift and anything before stay hidden.
+  std::erase_if(_hiddenFingers, [this](int id) {
+    auto t = std::find_if(_touches.begin(), _touches.end(), [id](const Touch& touch) { return touch.fingerId == id; });
+    return t == _touches.end() || t->phase == TouchPhase::Began;
+  });
+  _gameTouches.clear();
+  for (const Touch& t : _touches)
+    if (!Hidden(t.fingerId)) _gameTouches.push_back(t);
+  const bool pointerHidden = Hidden(0);
+  _gameDown = _down && !pointerHidden;
+  _gameHeld = _held && !pointerHidden;
+  _gameUp = _up && !pointerHidden;
 }
 
 void InputState::ApplyTouch(const InputEvent& e) {
@@ -59,13 +96,13 @@ void InputState::ApplyTouch(const InputEvent& e) {
 }
 
 InputState& Input::State() { return Engine::Get().input; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().PointerWentDown(); }
-bool Input::GetMouseButton(int button) { return button == 0 && State().PointerHeld(); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().PointerReleased(); }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && State().GamePointerWentDown(); }
+bool Input::GetMouseButton(int button) { return button == 0 && State().GamePointerHeld(); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && State().GamePointerReleased(); }
 vec3 Input::MousePosition() { return vec3(State().PointerPosition(), 0.0f); }
-int Input::TouchCount() { return static_cast<int>(State().Touches().size()); }
+int Input::TouchCount() { return static_cast<int>(State().GameTouches().size()); }
 Touch Input::GetTouch(int index) {
-  const auto& touches = State().Touches();
+  const auto& touches = State().GameTouches();
   if (index < 0 || index >= static_cast<int>(touches.size())) return {};
   return touches[static_cast<size_t>(index)];
 }

@@ -37,8 +37,23 @@ class InputState {
   bool QuitRequested() const { return _quit; }
   ivec2 ResizedTo() const { return _resized; }
 
+  // While a full-screen view of the platform (an interstitial ad) covers the app, the fingers are
+  // the view's: widgets still get them, but what toys read through Input is empty. A stroke a toy
+  // was following ends as a release with its touches cancelled, and a finger that went down
+  // meanwhile reaches the toys only once it has lifted and pressed again. Takes effect at the
+  // next frame.
+  void SetWithheld(bool withheld) { _withheld = withheld; }
+  bool Withheld() const { return _withheld; }
+  bool GamePointerWentDown() const { return _gameDown; }
+  bool GamePointerHeld() const { return _gameHeld; }
+  bool GamePointerReleased() const { return _gameUp; }
+  const std::vector<Touch>& GameTouches() const { return _gameTouches; }
+
  private:
   void ApplyTouch(const InputEvent& e);
+  void UpdateGameView();
+  void WithholdFromGame();
+  bool Hidden(int fingerId) const;
 
   std::vector<InputEvent> _queued;
   std::vector<Touch> _touches;
@@ -50,9 +65,17 @@ class InputState {
   bool _back = false;
   bool _quit = false;
   ivec2 _resized{0};
+
+  bool _withheld = false;
+  std::vector<int> _hiddenFingers;  // down while withheld, and not lifted since
+  std::vector<Touch> _gameTouches;
+  bool _gameDown = false;
+  bool _gameHeld = false;
+  bool _gameUp = false;
 };
 
-// The engine's input, as toys read it. Button 0 is the primary pointer; other buttons never press.
+// The engine's input, as toys read it (empty while withheld). Button 0 is the primary pointer;
+// other buttons never press.
 class Input {
  public:
   static bool GetMouseButtonDown(int button);

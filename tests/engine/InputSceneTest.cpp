@@ -71,6 +71,38 @@ TEST_F(InputSceneTest, TouchPhasesAndOnlyFingerZeroDrivesThePointer) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(InputSceneTest, WithheldInputEndsTheToysStrokeAndHidesFingersUntilTheyPressAgain) {
+  QueueTouch(0, TouchPhase::Began, {10, 20});
+  QueueTouch(1, TouchPhase::Began, {30, 40});
+  Frames(1);
+  engine->input.SetWithheld(true);
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{false, false, true})) << "the stroke ends as a release";
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+  EXPECT_TRUE(engine->input.PointerHeld()) << "widgets still see the finger";
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{false, false, false}));
+  EXPECT_EQ(Input::TouchCount(), 0);
+
+  QueueTouch(0, TouchPhase::Ended, {10, 20});
+  QueueTouch(2, TouchPhase::Began, {50, 60});
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0);
+  engine->input.SetWithheld(false);
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0) << "fingers that went down under the cover stay hidden";
+  QueueTouch(2, TouchPhase::Ended, {50, 60});
+  QueueTouch(1, TouchPhase::Ended, {30, 40});
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0) << "and so do their lifts";
+  QueueTouch(0, TouchPhase::Began, {70, 80});
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{true, true, false})) << "a fresh press reaches the toys";
+  EXPECT_EQ(Input::TouchCount(), 1);
+}
+
 TEST_F(InputSceneTest, AsyncLoadReplacesScenesAndKeepsPersistentObjects) {
   engine->scenes.SetBuildList({{"first", [](Scene&) { GameObject::Create("in-first")->AddComponent<Marker>(); }},
                                {"second", [](Scene&) { GameObject::Create("in-second")->AddComponent<Marker>(); }}});

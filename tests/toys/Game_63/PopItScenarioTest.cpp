@@ -83,6 +83,19 @@ TEST_F(PopItScenario, HoldingOnAReleasedCellPressesItOnceWithOneClickAndOneTick)
   EXPECT_EQ(Board(dump)["number"], 0);
 }
 
+TEST_F(PopItScenario, TapsOnTheInterstitialOverTheBoardPressNothing) {
+  Script("wait 30\nclick btn_Home\nframes 2");
+  const ordered_json covered = Dump();
+  ASSERT_TRUE(Object(covered, "BootMgr/AdCanvas/AdInterstitial")["active"]) << "going home shows an interstitial";
+  Script("down " + ScreenOf("Cell_1_1") + "\nframes 2\nup\nframes 1\ndrag " + ScreenOf("Cell_2_0") + " " +
+         ScreenOf("Cell_2_5") + " 0.2\nwait 0.5");
+  const ordered_json dump = Dump();
+  EXPECT_TRUE(Released(dump, "Cell_1_1"));
+  EXPECT_TRUE(Released(dump, "Cell_2_3"));
+  EXPECT_EQ(Ticks(dump), 0u);
+  EXPECT_EQ(Clicks(dump), 0u);
+}
+
 // Quicker than a morph, so that every cell is pressed before the board turns over. Each pair of
 // completed morphs turns it again, while it still turns: three flips in a row end on the back.
 TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellItPasses) {
