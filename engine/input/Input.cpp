@@ -92,6 +92,7 @@ void InputState::ApplyTouch(const InputEvent& e) {
   } else if (ends && _held) {
     _up = true;
     _held = false;
+    _released = e.position;
   }
 }
 
@@ -100,6 +101,10 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && State().GameP
 bool Input::GetMouseButton(int button) { return button == 0 && State().GamePointerHeld(); }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && State().GamePointerReleased(); }
 vec3 Input::MousePosition() { return vec3(State().PointerPosition(), 0.0f); }
+vec3 Input::ReleasePosition() { return vec3(State().ReleasePosition(), 0.0f); }
+bool Input::ReleasedAndPressedAgain(int button) {
+  return GetMouseButtonDown(button) && GetMouseButtonUp(button) && GetMouseButton(button);
+}
 int Input::TouchCount() { return static_cast<int>(State().GameTouches().size()); }
 Touch Input::GetTouch(int index) {
   const auto& touches = State().GameTouches();

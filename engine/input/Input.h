@@ -31,6 +31,7 @@ class InputState {
   bool PointerHeld() const { return _held; }
   bool PointerReleased() const { return _up; }
   vec2 PointerPosition() const { return _pointer; }
+  vec2 ReleasePosition() const { return _released; }
   const std::vector<Touch>& Touches() const { return _touches; }
   const vec3& Acceleration() const { return _acceleration; }
   bool BackPressed() const { return _back; }
@@ -58,6 +59,7 @@ class InputState {
   std::vector<InputEvent> _queued;
   std::vector<Touch> _touches;
   vec2 _pointer{0};
+  vec2 _released{0};
   vec3 _acceleration{0, 0, -1};  // a phone lying flat, screen up
   bool _down = false;
   bool _held = false;
@@ -82,6 +84,12 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
   static vec3 MousePosition();  // z is 0
+  // Where the pointer was at its last release; the same as MousePosition on a release frame,
+  // unless it was pressed again in that frame.
+  static vec3 ReleasePosition();
+  // Released and pressed again within this frame: the release ends the earlier press, so a toy
+  // handles it before the new press.
+  static bool ReleasedAndPressedAgain(int button);
   static int TouchCount();
   static Touch GetTouch(int index);
   static vec3 Acceleration();

@@ -103,6 +103,23 @@ TEST_F(InputSceneTest, WithheldInputEndsTheToysStrokeAndHidesFingersUntilTheyPre
   EXPECT_EQ(Input::TouchCount(), 1);
 }
 
+TEST_F(InputSceneTest, AReleaseAndANewPressInOneFrameKeepWhereTheReleaseWas) {
+  QueueTouch(0, TouchPhase::Began, {10, 20});
+  Frames(1);
+  QueueTouch(0, TouchPhase::Ended, {15, 25});
+  QueueTouch(0, TouchPhase::Began, {300, 400});
+  Frames(1);
+  EXPECT_EQ(Pointer(), (PointerFrame{true, true, true}));
+  EXPECT_TRUE(Input::ReleasedAndPressedAgain(0));
+  EXPECT_EQ(Input::ReleasePosition(), vec3(15, 25, 0));
+  EXPECT_EQ(Input::MousePosition(), vec3(300, 400, 0));
+  QueueTouch(0, TouchPhase::Ended, {300, 400});
+  QueueTouch(0, TouchPhase::Began, {5, 5});
+  QueueTouch(0, TouchPhase::Ended, {6, 6});
+  Frames(1);
+  EXPECT_FALSE(Input::ReleasedAndPressedAgain(0)) << "ends released: the last press was a tap in this frame";
+}
+
 TEST_F(InputSceneTest, AsyncLoadReplacesScenesAndKeepsPersistentObjects) {
   engine->scenes.SetBuildList({{"first", [](Scene&) { GameObject::Create("in-first")->AddComponent<Marker>(); }},
                                {"second", [](Scene&) { GameObject::Create("in-second")->AddComponent<Marker>(); }}});

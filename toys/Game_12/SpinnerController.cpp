@@ -21,9 +21,8 @@ void SpinnerController::Start() {
 void SpinnerController::Update() {
   const vec3 pointer = Input::MousePosition();
   const bool down = Input::GetMouseButtonDown(0), held = Input::GetMouseButton(0), up = Input::GetMouseButtonUp(0);
-  // Released and pressed again within one frame: the release ends the earlier press, so it goes
-  // first, or it would drop the grab that the new press just made.
-  const bool repressed = down && up && held;
+  // The release of an earlier press goes first, or it would drop the grab the new press made.
+  const bool repressed = Input::ReleasedAndPressedAgain(0);
   if (repressed) Release();
   if (down) GrabTest(pointer);
   if (held) {

@@ -59,6 +59,10 @@ void AsmrSlicingController::Update() {
     Transform& glide = _currentObjSlice->transform();
     glide.Translate(glide.Right() * speedMove * Time::DeltaTime(), Space::Self);
   }
+  // A release in the frame of the next press ends the earlier stroke first; a press and release
+  // within one frame is a press and then a release, so the object glides on after a quick tap.
+  const bool again = Input::ReleasedAndPressedAgain(0);
+  if (again) Release();
   if (Input::GetMouseButtonDown(0)) {
     // A knife still rising must not finish after the press: its completion would start the glide
     // again under the descending knife. It finishes now instead, with the same effect.
@@ -67,9 +71,8 @@ void AsmrSlicingController::Update() {
     isMove = false;
   } else if (Input::GetMouseButton(0)) {
     Hold();
-  } else if (Input::GetMouseButtonUp(0)) {
-    Release();
   }
+  if (Input::GetMouseButtonUp(0) && !again) Release();
 }
 
 void AsmrSlicingController::Hold() {
@@ -84,10 +87,7 @@ void AsmrSlicingController::FinishStroke() {
   finishSlice = true;
   if (audioSource) audioSource->Pause();
   if (SoundOn() && audioSourceEffect) audioSourceEffect->PlayOneShot(clipEnd);
-  if (_cut._inProgress) {
-    _cut.Drop();
-    _cut._inProgress = false;
-  }
+  _cut.LetGo();
 }
 
 // "_PointY" runs from 0.1 with the knife at rest to -0.1 at its lowest point, and moves only while
@@ -137,6 +137,7 @@ void AsmrSlicingController::Cut(GameObject& target, int id) { _cut.Cut(*this, ta
 
 void AsmrSlicingController::OnSetup() {
   if (_currentObjSlice) Destroy(_currentObjSlice.Get());
+  _cut.LetGo();
   isSlice = false;
   Tweens::DOMoveY(_knife->transform(), _knifePosStart.y, kKnifeReturnSeconds).OnComplete([self = Ref(this)] {
     if (!self) return;

@@ -18,6 +18,7 @@ void CutPiece::Cut(Component& owner, GameObject& target, int id, int pointXAxis)
 }
 
 Bounds CutPiece::Take(const SliceOutcome& outcome) {
+  LetGo();
   _pointY = FLT_MAX;
   _inProgress = true;
   _slice = outcome.positive;
@@ -32,6 +33,12 @@ Bounds CutPiece::Take(const SliceOutcome& outcome) {
 
 void CutPiece::SetOnMaterials(std::string_view parameter, float value) const {
   for (const auto& material : _materials) material->SetFloat(parameter, value);
+}
+
+void CutPiece::LetGo() {
+  if (!_inProgress) return;
+  Drop();
+  _inProgress = false;
 }
 
 void CutPiece::Drop() {

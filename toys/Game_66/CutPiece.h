@@ -25,11 +25,13 @@ struct CutPiece {
   // `pointXAxis` (0 = x, 1 = y), local to the mesh.
   void Cut(Component& owner, GameObject& target, int id, int pointXAxis);
   void SetOnMaterials(std::string_view parameter, float value) const;
-  // Lets the piece fall: its body stops being kinematic.
-  void Drop();
+  // Lets a piece still following the blade fall (its body stops being kinematic) and stops
+  // following it; a new object or a new cut must not leave the last piece hanging in the air.
+  void LetGo();
   void Describe(FieldWriter& w) const;
 
  private:
+  void Drop();
   // Takes the positive part of a successful slice; the bounds of its mesh, in its local space.
   Bounds Take(const SliceOutcome& outcome);
 };

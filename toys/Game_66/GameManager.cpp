@@ -24,10 +24,7 @@ void GameManager::MoveKatana(float y) {
   if (_cut._slice)
     _cut._pointY = std::min(_cut._pointY, _cut._slice->transform().InverseTransformPoint({at.x, y, at.z}).y);
   _cut.SetOnMaterials("_PointY", _cut._pointY);
-  if (y <= 0) {
-    _cut.Drop();
-    _cut._inProgress = false;
-  }
+  if (y <= 0) _cut.LetGo();
 }
 
 void GameManager::DescribeFields(FieldWriter& w) const {

@@ -26,15 +26,21 @@ std::optional<Plane> MouseSplit::SplitPlane(const vec3& lineDirection, const vec
 }
 
 void MouseSplit::Update() {
+  // A release in the frame of the next press ends the earlier line, so it is split first.
+  const bool again = Input::ReleasedAndPressedAgain(0);
+  if (again) EndLine();
   if (Input::GetMouseButtonDown(0)) {
     start = Input::MousePosition();
     started = true;
   }
-  if (Input::GetMouseButtonUp(0) && started) {
-    end = Input::MousePosition();
-    SplitAlongLine();
-    started = false;
-  }
+  if (Input::GetMouseButtonUp(0) && !again) EndLine();
+}
+
+void MouseSplit::EndLine() {
+  if (!started) return;
+  end = Input::ReleasePosition();
+  SplitAlongLine();
+  started = false;
 }
 
 void MouseSplit::SplitAlongLine() {

@@ -28,6 +28,7 @@ class MouseSplit : public Component {
   void DescribeFields(FieldWriter& w) const override;
 
  private:
+  void EndLine();
   void SplitAlongLine();
 };
 

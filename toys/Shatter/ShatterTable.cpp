@@ -33,8 +33,11 @@ void ShatterTable::Start() {
 }
 
 void ShatterTable::Update() {
+  // A release in the frame of the next press ends the earlier stroke, so it goes first.
+  const bool again = Input::ReleasedAndPressedAgain(0);
+  if (again) HandleTap();
   if (Input::GetMouseButtonDown(0)) _pressPosition = Input::MousePosition();
-  if (Input::GetMouseButtonUp(0)) HandleTap();
+  if (Input::GetMouseButtonUp(0) && !again) HandleTap();
   if (!_renewing && AllBroken()) {
     _renewing = true;
     Invoke("Renew", renewDelay);
@@ -43,7 +46,7 @@ void ShatterTable::Update() {
 }
 
 void ShatterTable::HandleTap() {
-  const vec3 release = Input::MousePosition();
+  const vec3 release = Input::ReleasePosition();
   if (glm::distance(release, _pressPosition) > tapSlop) return;
   // A tap is not a line: the line split must not cut along the finger's wobble.
   if (MouseSplit* split = lineSplit.Get()) split->started = false;

@@ -148,6 +148,23 @@ class GameManagerTest : public EngineFixture {
   GameManager* manager = nullptr;
 };
 
+TEST_F(GameManagerTest, ANewCutDropsThePieceThatStillFollowedTheBlade) {
+  GameObject* first = Item();
+  Frames(1);
+  manager->Cut(*first, 0);
+  Frames(2);
+  const Ref<GameObject> firstPiece(CutOff());
+  ASSERT_TRUE(firstPiece);
+  ASSERT_TRUE(firstPiece->GetComponent<Rigidbody>()->IsKinematic());
+  GameObject* second = Item();
+  second->transform().SetPosition({0.5f, 1, 6});
+  Frames(1);
+  manager->Cut(*second, 0);
+  Frames(2);
+  ASSERT_TRUE(firstPiece);
+  EXPECT_FALSE(firstPiece->GetComponent<Rigidbody>()->IsKinematic()) << "it falls instead of hanging in the air";
+}
+
 TEST_F(GameManagerTest, MoveBoxSetsOnlyTheBoxX) {
   manager->_box->transform().SetPosition({1, 2, 3});
   manager->MoveBox(-4);

@@ -85,6 +85,13 @@ TEST_F(SlicingScenarioTest, AFingerHeldOnTheScreenCutsLikeTheMouse) {
   EXPECT_FALSE(Controller(released)["isSlice"]);
 }
 
+TEST_F(SlicingScenarioTest, AQuickTapWithinOneFrameLetsTheBlockGlideOn) {
+  Script("wait 2\ntouch 0 began 0.5 0.5\ntouch 0 ended 0.5 0.5\nframes 1");
+  const float x = X(Glider(Dump()));
+  Script("wait 0.5");
+  EXPECT_NEAR(X(Glider(Dump())) - x, 0.3f, 0.02f);
+}
+
 TEST_F(SlicingScenarioTest, WithSoundOffTheLoopIsMutedAndTheClosingClipStaysSilent) {
   Script("wait 3\nclick btn_Sound\nframes 1\ndown 0.5 0.5\nwait 2.2\nup\nframes 1");
   const auto dump = Dump();

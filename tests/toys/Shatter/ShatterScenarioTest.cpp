@@ -72,6 +72,14 @@ TEST_F(ShatterScenarioTest, AFingerSwipeSplitsLikeADrawnLine) {
   ExpectTileAndCrystalSplitOnce(Dump());
 }
 
+TEST_F(ShatterScenarioTest, ALineEndingInTheFrameOfTheNextPressStillSplitsAndIsNoTap) {
+  // The second stroke starts on the frame the first one ends, and over empty table.
+  Script("drag 0.3 0.6 0.95 0.35 0.3\ndrag 0.05 0.9 0.1 0.95 0.2\nframes 1");
+  const auto dump = Dump();
+  ExpectTileAndCrystalSplitOnce(dump);
+  for (const auto& piece : Under(dump, "Tile")) EXPECT_EQ(piece["fields"]["ShatterTool"]["generation"], 1);
+}
+
 TEST_F(ShatterScenarioTest, WithSoundAndVibrationOffABreakIsSilentAndStill) {
   Script("wait 2.5\nclick btn_Sound\nframes 1\nclick btn_Vibration\nframes 1\ntapobj Breakables/Crystal\nframes 2");
   const auto dump = Dump();
