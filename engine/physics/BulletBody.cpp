@@ -144,7 +144,9 @@ void BulletScene::ApplyBodySettings(BodyRecord& b) {
   body.setLinearFactor(AxisFactors(set, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
   body.setAngularFactor(AxisFactors(set, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
   body.setDamping(StepDamping(rb.Drag(), _dampingDt), StepDamping(rb.AngularDrag(), _dampingDt));
-  body.setSleepingThresholds(_settings.sleepLinearVelocity, _settings.sleepAngularVelocity);
+  const vec2 sleep = rb.SleepVelocities();
+  body.setSleepingThresholds(sleep.x < 0 ? _settings.sleepLinearVelocity : sleep.x,
+                             sleep.y < 0 ? _settings.sleepAngularVelocity : sleep.y);
   ApplyMaterial(body, b.parts.empty() ? PhysicMaterial{} : b.parts[0]->collider->Material());
   if (rb.UseGravity()) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

@@ -1,6 +1,8 @@
 // Convex-hull and triangle-mesh shapes of a mesh, and the uv at a point on one of its triangles.
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,20 @@ namespace {
 
 // Hulls grow outwards by their margin, so it is kept small.
 constexpr float kHullMargin = 0.01f;
+
+// Contacts between hulls cost time with every point, and a heap of round shards would spend
+// milliseconds a frame on points nobody sees: a hull with many points collides as a close
+// approximation with few.
+std::unique_ptr<btConvexHullShape> Simplified(std::unique_ptr<btConvexHullShape> hull) {
+  constexpr int kMostHullPoints = 64;
+  if (hull->getNumPoints() <= kMostHullPoints) return hull;
+  btShapeHull approximation(hull.get());
+  if (!approximation.buildHull(hull->getMargin()) || approximation.numVertices() < 4) return hull;
+  auto simple = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(approximation.getVertexPointer()),
+                                                    approximation.numVertices(), static_cast<int>(sizeof(btVector3)));
+  simple->setMargin(hull->getMargin());
+  return simple;
+}
 
 // Barycentric weights of the point's projection onto the triangle's plane.
 vec3 Barycentric(const vec3& p, const vec3& a, const vec3& b, const vec3& c) {
@@ -74,7 +90,7 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(const vec3& scale, bool 
     auto hull = std::make_unique<btConvexHullShape>(out->vertices.data(), vertexCount, static_cast<int>(3 * sizeof(btScalar)));
     hull->optimizeConvexHull();
     hull->setMargin(kHullMargin);
-    out->shape = std::move(hull);
+    out->shape = Simplified(std::move(hull));
   }
   return out;
 }

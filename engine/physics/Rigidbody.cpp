@@ -58,6 +58,11 @@ void Rigidbody::SetAngularDrag(float drag) {
   SettingsChanged();
 }
 
+void Rigidbody::SetSleepVelocities(float linear, float angular) {
+  _sleepVelocities = {linear, angular};
+  SettingsChanged();
+}
+
 void Rigidbody::SetUseGravity(bool use) {
   _useGravity = use;
   SettingsChanged();
@@ -248,6 +253,7 @@ void Rigidbody::DescribeFields(FieldWriter& w) const {
   w("mass", _mass);
   w("drag", _drag);
   w("angularDrag", _angularDrag);
+  w("sleepVelocities", _sleepVelocities);
   w("useGravity", _useGravity);
   w("isKinematic", _isKinematic);
   w("constraints", static_cast<uint32_t>(_constraints));

@@ -45,6 +45,10 @@ class Rigidbody : public Component {
   void SetDrag(float drag);
   float AngularDrag() const { return _angularDrag; }
   void SetAngularDrag(float drag);
+  // Below these speeds (m/s, rad/s) for a while, the body may fall asleep with its neighbours;
+  // negative values take the world's. Raise them for pieces that would tremble on a heap for ever.
+  vec2 SleepVelocities() const { return _sleepVelocities; }
+  void SetSleepVelocities(float linear, float angular);
   bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool use);
   bool IsKinematic() const { return _isKinematic; }
@@ -102,6 +106,7 @@ class Rigidbody : public Component {
   float _mass = 1;
   float _drag = 0;
   float _angularDrag = 0.05f;
+  vec2 _sleepVelocities{-1, -1};
   bool _useGravity = true;
   bool _isKinematic = false;
   bool _customCenterOfMass = false;

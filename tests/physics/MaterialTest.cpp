@@ -1,4 +1,4 @@
-// Surface materials (friction and bounciness, combined by the geometric mean) and drag.
+// Surface materials (friction and bounciness, combined by the geometric mean), drag and sleep speeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +107,23 @@ TEST_P(DragTest, FreeBodySlowsByItsDragEachStep) {
   auto after = [](float v0, float drag) { return v0 * std::pow(1 + drag / 60, -60.0f); };
   EXPECT_NEAR(rb->Velocity().x, after(5, c.drag), 0.001f * 5);
   EXPECT_NEAR(rb->AngularVelocity().y, after(3, c.angularDrag), 0.001f * 3);
+}
+
+class SleepTest : public PhysicsFixture {};
+
+TEST_F(SleepTest, ABodySleepsBelowItsOwnSleepSpeedsButNotBelowTheWorldsAlone) {
+  GameObject* slow = Box("Slow", {0, 5, 0});
+  GameObject* eager = Box("Eager", {5, 5, 0});
+  for (GameObject* box : {slow, eager}) {
+    Body(box).SetUseGravity(false);
+    Body(box).SetAngularDrag(0);
+  }
+  Body(eager).SetSleepVelocities(0.5f, 0.5f);
+  Frames(1);
+  for (GameObject* box : {slow, eager}) Body(box).SetAngularVelocity({0, 0.4f, 0});
+  Frames(180);
+  EXPECT_FALSE(Body(slow).IsSleeping()) << "0.4 rad/s is above the world's 0.2";
+  EXPECT_TRUE(Body(eager).IsSleeping());
 }
 
 }  // namespace

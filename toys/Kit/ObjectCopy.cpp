@@ -33,6 +33,7 @@ void CopyRigidbody(const Rigidbody& from, Rigidbody& to) {
   to.SetMass(from.Mass());
   to.SetDrag(from.Drag());
   to.SetAngularDrag(from.AngularDrag());
+  to.SetSleepVelocities(from.SleepVelocities().x, from.SleepVelocities().y);
   to.SetUseGravity(from.UseGravity());
   to.SetKinematic(from.IsKinematic());
   to.SetConstraints(from.Constraints());

@@ -76,7 +76,12 @@ void ShatterTable::SweepPieces() {
   // Children are in creation order, so the oldest pieces go first.
   const size_t excess = pieces.size() > static_cast<size_t>(maxPieces) ? pieces.size() - maxPieces : 0;
   for (size_t i = 0; i < pieces.size(); ++i)
-    if (i < excess || pieces[i]->transform().Position().y < fallenHeight) SweepAway(*pieces[i]);
+    if (i < excess || pieces[i]->transform().Position().y < fallenHeight || IsDust(*pieces[i])) SweepAway(*pieces[i]);
+}
+
+bool ShatterTable::IsDust(const GameObject& piece) const {
+  const Rigidbody* body = piece.GetComponent<Rigidbody>();
+  return body && body->Mass() < dustMass;
 }
 
 // Shrinks a piece away; it leaves the holder at once so that it is not counted again.
@@ -125,6 +130,7 @@ void ShatterTable::DescribeFields(FieldWriter& w) const {
   w("renewDelay", renewDelay);
   w("maxPieces", maxPieces);
   w("fallenHeight", fallenHeight);
+  w("dustMass", dustMass);
   w("_whole", _whole);
   w("_renewing", _renewing);
 }

@@ -21,8 +21,11 @@ class ShatterTable : public Component {
   std::vector<std::string> templates;  // the whole objects, by resource path
   float tapSlop = 24;                 // pixels a tap may move
   float renewDelay = 2.5f;            // seconds from the last object breaking to the fresh set
-  int maxPieces = 90;
+  int maxPieces = 60;  // beyond this the oldest go; a heap of awake pieces costs time every frame
   float fallenHeight = -6;            // pieces below this are swept away
+  // Pieces lighter than this are dust: they shrink away at once. A spinning sliver would keep the
+  // whole pile it touches from ever falling asleep.
+  float dustMass = 0.005f;
 
   void Start() override;
   void Update() override;
@@ -37,6 +40,7 @@ class ShatterTable : public Component {
   bool AllBroken() const;
   void SweepPieces();
   void SweepAway(GameObject& piece);
+  bool IsDust(const GameObject& piece) const;
 
   std::vector<Ref<GameObject>> _whole;  // the objects not broken yet
   vec3 _pressPosition{0};

@@ -84,7 +84,11 @@ GameObject* MakeBreakable(const BreakableDef& def, Transform* parent) {
   auto* collider = object.AddComponent<MeshCollider>();
   collider->SetConvex(true);
   collider->SetSharedMesh(std::make_shared<const MeshData>(def.mesh->Data()));
-  object.AddComponent<Rigidbody>()->SetMass(def.mass);
+  auto* body = object.AddComponent<Rigidbody>();
+  body->SetMass(def.mass);
+  // A heap of rocking shards comes to rest and falls asleep instead of trembling for ever.
+  body->SetAngularDrag(0.5f);
+  body->SetSleepVelocities(0.25f, 0.6f);
   auto* tool = object.AddComponent<ShatterTool>();
   tool->speedForce = 1.5f;  // a calm twirl rather than the default spin
   tool->SetSendPostSplitMessage(true);

@@ -80,6 +80,24 @@ TEST_F(ShatterScenarioTest, ALineEndingInTheFrameOfTheNextPressStillSplitsAndIsN
   for (const auto& piece : Under(dump, "Tile")) EXPECT_EQ(piece["fields"]["ShatterTool"]["generation"], 1);
 }
 
+TEST_F(ShatterScenarioTest, AfterManyCutsTheHeapFallsAsleepAndNoDustIsLeft) {
+  for (int i = 0; i < 12; ++i) {
+    const float x = 0.1f + 0.035f * static_cast<float>(i);
+    Script("drag " + std::to_string(x) + " 0.3 " + std::to_string(x + 0.02f) + " 0.8 0.08\nframes 6");
+  }
+  Script("wait 14");  // rocking shards take a while to come to rest
+  const auto dump = Dump();
+  size_t pieces = 0;
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"];
+    if (path.rfind("Breakables/", 0) != 0 || !o.contains("body")) continue;
+    ++pieces;
+    EXPECT_TRUE(o["body"]["sleeping"]) << path;
+    EXPECT_GE(o["body"]["mass"].get<float>(), 0.005f) << path << " is dust";
+  }
+  EXPECT_GE(pieces, 8u) << "the cuts made a heap";
+}
+
 TEST_F(ShatterScenarioTest, WithSoundAndVibrationOffABreakIsSilentAndStill) {
   Script("wait 2.5\nclick btn_Sound\nframes 1\nclick btn_Vibration\nframes 1\ntapobj Breakables/Crystal\nframes 2");
   const auto dump = Dump();
