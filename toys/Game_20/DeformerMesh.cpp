@@ -63,6 +63,7 @@ void DeformerMesh::UpdateVertex(size_t i, float dt) {
 void DeformerMesh::AddDeformingForce(const vec3& point, float force) {
   if (!CanDeform()) return;
   const vec3 localPoint = transform().InverseTransformPoint(point);
+  if (!Math::IsFinite(localPoint)) return;  // a flattened object has no inside to push
   const float dt = StepTime();
   for (size_t i = 0; i < _displacedVertices.size(); ++i) PushVertex(i, localPoint, force, dt);
 }
@@ -70,6 +71,7 @@ void DeformerMesh::AddDeformingForce(const vec3& point, float force) {
 void DeformerMesh::AddDeformingForce(const vec3& point, float force, const vec3& direction) {
   if (!CanDeform()) return;
   const vec3 localPoint = transform().InverseTransformPoint(point);
+  if (!Math::IsFinite(localPoint)) return;
   const float dt = StepTime();
   for (size_t i = 0; i < _displacedVertices.size(); ++i) PushVertexSideways(i, localPoint, force, direction, dt);
 }

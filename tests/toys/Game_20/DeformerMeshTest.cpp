@@ -169,6 +169,15 @@ TEST_F(DeformerMeshTest, ZeroXScaleKeepsTheRestShapeWithoutNaN) {
   EXPECT_EQ(MeshDisplacement(*d), 0.0f);
 }
 
+TEST_F(DeformerMeshTest, AFlattenedBlobTakesNoPushAndStaysFinite) {
+  for (const vec3 scale : {vec3(1, 0, 1), vec3(1, 1, 0)}) {
+    DeformerMesh* d = Make({{0, 0, 0}, {0.3f, 0, 0}}, scale);
+    Press(*d, {0, 0, -0.1f}, 30);
+    EXPECT_TRUE(AllFinite(d->displacedVertices())) << scale.y << " " << scale.z;
+    EXPECT_EQ(d->displacedVertices(), d->originalVertices());
+  }
+}
+
 TEST_F(DeformerMeshTest, DisablingResetsAndReenablingShowsTheRestShape) {
   DeformerMesh* d = Make({{0, 0, 0}, {0.3f, 0, 0}});
   Press(*d, {0, 0, -0.1f}, 30);
