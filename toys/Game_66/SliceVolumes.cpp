@@ -5,6 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "toys/Game_66/AsmrSlicingController.h"
 #include "toys/Game_66/GameManager.h"
@@ -18,6 +19,14 @@ constexpr float kShrinkSeconds = 0.4f;
 void BoxChecking::OnTriggerExit(Collider& other) {
   if (!other.gameObject().CompareTag("Item") || !other.transform().Parent()) return;
   if (AsmrSlicingController* controller = AsmrSlicingController::Instance()) controller->OnSetUpAfterTime();
+}
+
+void BoardEdge::OnTriggerExit(Collider& other) {
+  GameObject& item = other.gameObject();
+  if (!item.CompareTag("Item") || item.IsDestroyRequested()) return;
+  item.tag = droppedTag;
+  item.transform().SetParent(nullptr, true);
+  if (Rigidbody* body = item.GetComponent<Rigidbody>()) body->SetKinematic(false);
 }
 
 void Katana::OnTriggerEnter(Collider& other) {

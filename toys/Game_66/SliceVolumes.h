@@ -16,6 +16,15 @@ class BoxChecking : public Component {
   void OnTriggerExit(Collider& other) override;
 };
 
+// The box also spans the board: an item that glides out of it has passed the board's end, so it
+// drops off instead of hanging in the air, and lies with the slices.
+class BoardEdge : public Component {
+ public:
+  std::string droppedTag = "Sliced";
+
+  void OnTriggerExit(Collider& other) override;
+};
+
 // Any object entering the katana's volume is cut by GameManager.
 class Katana : public Component {
  public:

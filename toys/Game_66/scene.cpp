@@ -144,7 +144,8 @@ void MakeBoard() {
   auto* volume = box->AddComponent<BoxCollider>();
   volume->SetSize({size.x, kBlockHeight + 0.4f, size.z + 0.4f});
   volume->SetTrigger(true);
-  box->AddComponent<BoxChecking>();
+  box->AddComponent<BoxChecking>();  // first: it needs the item still under its glider
+  box->AddComponent<BoardEdge>();
 }
 
 // A shallow plate below the board's end that catches the slices.

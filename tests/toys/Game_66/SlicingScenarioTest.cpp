@@ -107,6 +107,10 @@ TEST_F(SlicingScenarioTest, ABlockThatGlidesOutOfTheBoxIsReplacedThreeSecondsLat
   Script("wait 11.5");
   const auto gone = Dump();
   EXPECT_GT(X(Glider(gone)), 2.4f) << "past the end of the board";
+  const auto& dropped = Object(gone, "Block");
+  ASSERT_TRUE(dropped.is_object()) << "the block left its glider at the board's end";
+  EXPECT_FALSE(dropped["body"]["kinematic"]);
+  EXPECT_LT(Y(dropped), -1.0f) << "and fell off instead of hanging in the air";
   Script("wait 1.5");
   const auto next = Dump();
   EXPECT_LT(X(Glider(next)), -2.0f) << "a new block at the start";
