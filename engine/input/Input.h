@@ -44,7 +44,6 @@ class InputState {
   // meanwhile reaches the toys only once it has lifted and pressed again. Takes effect at the
   // next frame.
   void SetWithheld(bool withheld) { _withheld = withheld; }
-  bool Withheld() const { return _withheld; }
   bool GamePointerWentDown() const { return _gameDown; }
   bool GamePointerHeld() const { return _gameHeld; }
   bool GamePointerReleased() const { return _gameUp; }

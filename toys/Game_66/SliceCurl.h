@@ -28,7 +28,6 @@ class SliceCurl : public Component {
   static vec3 Curl(const vec3& point, float level, float cutX, float radius);
 
   void LateUpdate() override;
-  bool IsBent() const { return _mesh != nullptr; }
   static void RegisterCopier();
   void DescribeFields(FieldWriter& w) const override;
 

@@ -29,7 +29,6 @@ class Sliceable : public Component {
   // `callback` runs on the main thread in a later frame. It is unsuccessful when the plane misses
   // the mesh or the object went meanwhile, and at once when a cut of the object is already under way.
   void SliceAsync(const Plane& worldPlane, int sliceId, SliceCallback callback);
-  bool IsSlicing() const { return _pending; }
 
   void DescribeFields(FieldWriter& w) const override;
 
