@@ -144,6 +144,7 @@ void MakeController(Camera& camera) {
   table->templates = RegisterBreakables();
   auto* trail = controller->AddComponent<LineTrail>();
   trail->camera = &camera;
+  trail->tapSlop = table->tapSlop;  // a stroke shows once it is no longer a tap
   trail->bar = MakeStrokeBar();
 }
 
