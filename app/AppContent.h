@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "toys/Kit/ToyEntry.h"
 #include "ui/ToyCatalog.h"
 
 namespace vindra {
 
-struct ToyEntry {
-  ToyInfo info;
-  SceneBuilder build;
-};
-
 struct AppContent {
-  std::vector<SceneEntry> scenes;  // 0 the boot scene, 1 the home menu, then the sandbox and the toys
+  std::vector<SceneEntry> scenes;  // 0 the boot scene, 1 the home menu, then the toys
   std::vector<ToyInfo> toys;
 };
 

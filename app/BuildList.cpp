@@ -5,7 +5,8 @@
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
-#include "toys/Shatter/Shatter.h"
+#include "toys/Sandbox/Sandbox.h"
+#include "toys/ShatterSplit/ShatterSplit.h"
 
 namespace vindra {
 
@@ -13,9 +14,11 @@ std::vector<ToyEntry> AllToys() {
   return {
       Game_63Toy(),
       Game_12Toy(),
-      ShatterToy(),
+      ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      // The playground of the engine's kits closes the home menu.
+      SandboxToy(),
   };
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "app/sandbox/SandboxScene.h"
+#include "toys/Sandbox/SandboxScene.h"
 #include "core/LoadingSceneMgr.h"
 #include "data/GameSettingMgr.h"
 #include "engine/core/GameObject.h"

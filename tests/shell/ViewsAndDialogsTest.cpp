@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "app/sandbox/SandboxScene.h"
+#include "toys/Sandbox/SandboxScene.h"
 #include "core/LoadingSceneMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

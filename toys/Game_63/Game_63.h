@@ -1,7 +1,7 @@
 // The toy's entry in the build list: its scene, its name on the home menu and its icon.
 #pragma once
 
-#include "app/AppContent.h"
+#include "toys/Kit/ToyEntry.h"
 
 namespace vindra {
 

@@ -1,5 +1,5 @@
 // Taps, sweeping and renewal on the shatter table.
-#include "toys/Shatter/ShatterTable.h"
+#include "toys/ShatterSplit/ShatterTable.h"
 
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Objects.h"

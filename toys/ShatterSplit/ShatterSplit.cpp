@@ -1,10 +1,10 @@
 // The toy's build-list entry and its home-menu icon.
-#include "toys/Shatter/Shatter.h"
+#include "toys/ShatterSplit/ShatterSplit.h"
 
 #include <array>
 
 #include "engine/procedural/ImageDraw.h"
-#include "toys/Shatter/scene.h"
+#include "toys/ShatterSplit/scene.h"
 
 namespace vindra {
 
@@ -34,6 +34,6 @@ Image DrawShatterIcon(int size) {
 
 }  // namespace
 
-ToyEntry ShatterToy() { return {{"Shatter", "Shatter & Split", Hex(0xa8c8ff), DrawShatterIcon}, BuildShatterScene}; }
+ToyEntry ShatterSplitToy() { return {{"ShatterSplit", "Shatter & Split", Hex(0xa8c8ff), DrawShatterIcon}, BuildShatterScene}; }
 
 }  // namespace vindra

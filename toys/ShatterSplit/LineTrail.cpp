@@ -1,5 +1,5 @@
 // Placing the stroke's bar.
-#include "toys/Shatter/LineTrail.h"
+#include "toys/ShatterSplit/LineTrail.h"
 
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"

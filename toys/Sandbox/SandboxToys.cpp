@@ -1,5 +1,5 @@
 // Behaviour of the sandbox components.
-#include "app/sandbox/SandboxToys.h"
+#include "toys/Sandbox/SandboxToys.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,5 @@
 // Cutting and shattering a sandbox object.
-#include "app/sandbox/Breakable.h"
+#include "toys/Sandbox/Breakable.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipCache.h"

@@ -1,10 +1,10 @@
 // Builds the sandbox scene ("Playground"): lit shapes that spin, hop and answer taps, a pile of
 // falling blocks, a crystal to cut and shatter, sparks, and a few widgets.
-#include "app/sandbox/SandboxScene.h"
+#include "toys/Sandbox/SandboxScene.h"
 
-#include "app/sandbox/BoxPile.h"
-#include "app/sandbox/Breakable.h"
-#include "app/sandbox/SandboxToys.h"
+#include "toys/Sandbox/BoxPile.h"
+#include "toys/Sandbox/Breakable.h"
+#include "toys/Sandbox/SandboxToys.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +13,6 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/BoxShapes.h"
-#include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Icosphere.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
@@ -134,15 +133,5 @@ void BuildSandboxScene(Scene&) {
 }  // namespace vindra
 
 namespace vindra {
-
-Image DrawSandboxIcon(int size) {
-  Image icon(size, size, Colors::clear);
-  float s = static_cast<float>(size);
-  FillCircle(icon, {s * 0.3f, s * 0.66f}, s * 0.18f, {Colors::white});
-  FillRoundedRect(icon, {s * 0.54f, s * 0.5f}, {s * 0.86f, s * 0.82f}, s * 0.06f, {Colors::white});
-  const vec2 triangle[] = {{s * 0.5f, s * 0.42f}, {s * 0.26f, s * 0.12f}, {s * 0.74f, s * 0.12f}};
-  FillPolygon(icon, triangle, {Colors::white}, s * 0.03f);
-  return icon;
-}
 
 }  // namespace vindra

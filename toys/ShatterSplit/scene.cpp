@@ -1,6 +1,6 @@
 // Builds the shatter scene: a calm tabletop with a glazed jar, a standing tile and a crystal, which a
 // tap shatters at the tapped point and a drawn line splits; the pieces tumble with physics.
-#include "toys/Shatter/scene.h"
+#include "toys/ShatterSplit/scene.h"
 
 #include "engine/audio/ClipCache.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +19,9 @@
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
 #include "toys/Kit/ToyScene.h"
-#include "toys/Shatter/BreakFeedback.h"
-#include "toys/Shatter/LineTrail.h"
-#include "toys/Shatter/ShatterTable.h"
+#include "toys/ShatterSplit/BreakFeedback.h"
+#include "toys/ShatterSplit/LineTrail.h"
+#include "toys/ShatterSplit/ShatterTable.h"
 
 namespace vindra {
 

@@ -1,5 +1,5 @@
 // The falling pile.
-#include "app/sandbox/BoxPile.h"
+#include "toys/Sandbox/BoxPile.h"
 
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"

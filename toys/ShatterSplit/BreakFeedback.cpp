@@ -1,5 +1,5 @@
 // Sound, haptic and push of a break.
-#include "toys/Shatter/BreakFeedback.h"
+#include "toys/ShatterSplit/BreakFeedback.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "services/HapticRequest.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ToyScenario.h"
-#include "toys/Shatter/Shatter.h"
+#include "toys/ShatterSplit/ShatterSplit.h"
 
 namespace vindra::test {
 namespace {
@@ -12,7 +12,7 @@ class ShatterScenarioTest : public ToyScenario {
  protected:
   void SetUp() override {
     ToyScenario::SetUp();
-    ASSERT_TRUE(Open(ShatterToy()));
+    ASSERT_TRUE(Open(ShatterSplitToy()));
     Script("wait 0.8");  // the objects grow in
   }
   // Objects directly under the holder whose name is `name`, pieces included.
