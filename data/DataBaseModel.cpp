@@ -113,6 +113,6 @@ bool DataBaseModel::UpdateDataByPath(std::vector<std::string>& paths, DataRecord
   return true;
 }
 
-void DataBaseModel::DescribeFields(FieldWriter& w) const { w("playerData", EncodePlayerData(*playerData)); }
+void DataBaseModel::DescribeFields(FieldWriter& w) const { w.Show("playerData", EncodePlayerData(*playerData)); }
 
 }  // namespace vindra

@@ -45,7 +45,7 @@ void GameSettingMgr::DescribeFields(FieldWriter& w) const {
   w("isVibration", isVibration);
   w("isFirstPlay", isFirstPlay);
   w("isRate", isRate);
-  w("OnSoundChange", static_cast<int>(OnSoundChange.size()));
+  w.Show("OnSoundChange", static_cast<int>(OnSoundChange.size()));
   w("timeStartLevel", timeStartLevel);
   w("nameLevelPlay", nameLevelPlay);
 }

@@ -31,7 +31,7 @@ void AdsControl::Show_Interstitial(std::function<void()> actionCallback) {
 float AdsControl::Return_Height_Banner_OnGame() const { return _ads ? _ads->Return_Height_Banner_OnGame() : 0.0f; }
 
 void AdsControl::DescribeFields(FieldWriter& w) const {
-  w("_ads", _ads ? "MobileAdsProvider" : "");
+  w.Show("_ads", _ads ? "MobileAdsProvider" : "");
   if (_ads) _ads->DescribeFields(w);
 }
 

@@ -95,9 +95,9 @@ void AnalyticsMgr::Analytics_SendEvent_LevelTimePlay(const std::string& levelNam
 void AnalyticsMgr::DescribeFields(FieldWriter& w) const {
   static constexpr const char* kTypeNames[] = {"StandardEvents", "CustomEvents", "All"};
   int type = static_cast<int>(_currentType);
-  w("_currentType", type >= 0 && type < 3 ? kTypeNames[type] : "");
-  w("dicAnalytics", static_cast<int>(dicAnalytics.size()));
-  w("app", app != nullptr);
+  w.Show("_currentType", type >= 0 && type < 3 ? kTypeNames[type] : "");
+  w.Show("dicAnalytics", static_cast<int>(dicAnalytics.size()));
+  w.Show("app", app != nullptr);
 }
 
 }  // namespace vindra

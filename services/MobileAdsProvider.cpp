@@ -136,11 +136,11 @@ AdHandlers MobileAdsProvider::InterstitialHandlers() {
 void MobileAdsProvider::DescribeFields(FieldWriter& w) const {
   w("bannerUnitId", _bannerUnitId);
   w("interstitialUnitId", _interstitialUnitId);
-  w("m_bannerView", m_bannerView ? m_bannerView->UnitId() : "");
-  w("m_interstitial", m_interstitial ? m_interstitial->UnitId() : "");
+  w.Show("m_bannerView", m_bannerView ? m_bannerView->UnitId() : "");
+  w.Show("m_interstitial", m_interstitial ? m_interstitial->UnitId() : "");
   w("_timeShowInters", _timeShowInters);
   w("DefaultTimeShow", DefaultTimeShow);
-  w("m_actionCallBack", static_cast<bool>(m_actionCallBack));
+  w.Show("m_actionCallBack", static_cast<bool>(m_actionCallBack));
   w("isShowBanner", isShowBanner);
   w("isShowInter", isShowInter);
 }

@@ -24,7 +24,7 @@ void BaseDialog::On_Hide(std::function<void()> callBack) {
 }
 
 void BaseDialog::DescribeFields(FieldWriter& w) const {
-  w("index", static_cast<int>(index));
+  w.Show("index", static_cast<int>(index));
   w("baseDialogAnimation", baseDialogAnimation);
 }
 

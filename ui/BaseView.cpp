@@ -29,7 +29,7 @@ void BaseView::OnHide(std::function<void()> callBack) {
 }
 
 void BaseView::DescribeFields(FieldWriter& w) const {
-  w("viewIndex", static_cast<int>(viewIndex));
+  w.Show("viewIndex", static_cast<int>(viewIndex));
   w("baseViewAnimation", baseViewAnimation);
 }
 

@@ -20,7 +20,7 @@ const MessageTable* ButtonPingPong::Messages() const {
 }
 
 void ButtonPingPong::DescribeFields(FieldWriter& w) const {
-  w("audioClip", audioClip ? audioClip->name : std::string());
+  w.Show("audioClip", audioClip ? audioClip->name : std::string());
   w("audioSource", audioSource);
   w("animator", animator);
 }

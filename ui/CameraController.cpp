@@ -40,7 +40,7 @@ void CameraController::Update() {
 }
 
 void CameraController::DescribeFields(FieldWriter& w) const {
-  w("target", target ? &target->gameObject() : nullptr);
+  w.Show("target", target ? &target->gameObject() : nullptr);
   w("isRotate", isRotate);
   w("speed_", speed_);
   w("previousPos", previousPos);

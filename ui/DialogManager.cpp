@@ -73,7 +73,7 @@ void DialogManager::HideAllDialog() {
 }
 
 void DialogManager::DescribeFields(FieldWriter& w) const {
-  w("anchorView", anchorView ? &anchorView->gameObject() : nullptr);
+  w.Show("anchorView", anchorView ? &anchorView->gameObject() : nullptr);
   w("currentDialog", currentDialog);
   w("dialogShows", dialogShows);
 }

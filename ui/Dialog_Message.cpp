@@ -28,7 +28,7 @@ void Dialog_Message::DescribeFields(FieldWriter& w) const {
   w("btn_Close", btn_Close);
   w("_txt_Title", _txt_Title);
   w("_txt_Body", _txt_Body);
-  w("closeAction", static_cast<bool>(closeAction));
+  w.Show("closeAction", static_cast<bool>(closeAction));
 }
 
 }  // namespace vindra

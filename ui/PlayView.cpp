@@ -67,10 +67,10 @@ void PlayView::DescribeFields(FieldWriter& w) const {
   w("_iconSound", _iconSound);
   w("_iconVibration", _iconVibration);
   auto name = [](const std::shared_ptr<Texture>& sprite) { return sprite ? sprite->name : std::string(); };
-  w("_sprite_Sound_On", name(_sprite_Sound_On));
-  w("_sprite_Sound_Off", name(_sprite_Sound_Off));
-  w("_sprite_Vibration_On", name(_sprite_Vibration_On));
-  w("_sprite_Vibration_Off", name(_sprite_Vibration_Off));
+  w.Show("_sprite_Sound_On", name(_sprite_Sound_On));
+  w.Show("_sprite_Sound_Off", name(_sprite_Sound_Off));
+  w.Show("_sprite_Vibration_On", name(_sprite_Vibration_On));
+  w.Show("_sprite_Vibration_Off", name(_sprite_Vibration_Off));
 }
 
 }  // namespace vindra

@@ -21,8 +21,8 @@ void StartView::On_Show(Component*) {
 void StartView::DescribeFields(FieldWriter& w) const {
   BaseView::DescribeFields(w);
   w("number", number);
-  w("playerInfo.israte", playerInfo ? playerInfo->israte : false);
-  w("playerInfo.seasonumber", playerInfo ? playerInfo->seasonumber : 0);
+  w.Show("playerInfo.israte", playerInfo ? playerInfo->israte : false);
+  w.Show("playerInfo.seasonumber", playerInfo ? playerInfo->seasonumber : 0);
 }
 
 }  // namespace vindra

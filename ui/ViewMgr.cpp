@@ -59,7 +59,7 @@ void ViewMgr::HideCurrentView(std::function<void(Component*)> callBack) {
 }
 
 void ViewMgr::DescribeFields(FieldWriter& w) const {
-  w("anchorView", anchorView ? &anchorView->gameObject() : nullptr);
+  w.Show("anchorView", anchorView ? &anchorView->gameObject() : nullptr);
   w("_nowView", _nowView);
 }
 

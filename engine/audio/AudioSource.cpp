@@ -94,12 +94,13 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::DescribeFields(FieldWriter& w) const {
-  w("clip", clip ? clip->name : std::string());
-  w("volume", _volume);
-  w("pitch", _pitch);
-  w("loop", _loop);
-  w("mute", _mute);
+  w("clip", clip);
+  w.Property("volume", _volume, &AudioSource::SetVolume);
+  w.Property("pitch", _pitch, &AudioSource::SetPitch);
+  w.Property("loop", _loop, &AudioSource::SetLoop);
+  w.Property("mute", _mute, &AudioSource::SetMute);
   w("playOnAwake", playOnAwake);
+  w.State("_paused", _paused);
 }
 
 void AudioSource::DescribeObject(nlohmann::ordered_json& entry) const {

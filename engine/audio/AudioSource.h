@@ -38,6 +38,7 @@ class AudioSource : public Component {
   void OnDisable() override;
   void DescribeFields(FieldWriter& w) const override;
   void DescribeObject(nlohmann::ordered_json& entry) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<AudioSource>(); }
 
  private:
   AudioBackend* Backend() const;

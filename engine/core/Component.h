@@ -64,8 +64,11 @@ class Component : public Object {
 
   // Operations callable by name (SendMessage, Invoke). Override to return a static table.
   virtual const MessageTable* Messages() const { return nullptr; }
-  // The component's data-model fields for the dump, private ones too.
+  // The component's data-model fields, private ones too, for the dump and for copies (FieldWriter).
   virtual void DescribeFields(FieldWriter&) const {}
+  // For components that copies of their object carry (ObjectCopy): adds a blank component of this
+  // type to `to` and returns it; the copy then takes over the fields DescribeFields lists as copied.
+  virtual Component* AddCopyTo(GameObject& /*to*/) const { return nullptr; }
   // Engine components add object-level sections to the dump (mesh, material, audio, body).
   virtual void DescribeObject(nlohmann::ordered_json& /*objectEntry*/) const {}
 

@@ -1,6 +1,7 @@
-// Writes component fields into the dump's JSON.
+// Writes component fields into the dump's JSON, and carries them onto copies.
 #include "engine/core/FieldWriter.h"
 
+#include <cassert>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,23 @@ namespace vindra {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+// Non-finite floats have no JSON form; they are written as strings so a check can still see them.
+Json FloatJson(double v) {
+  if (std::isfinite(v)) return v;
+  return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+}
+
+void Put(Json& out, bool appending, std::string_view name, Json value) {
+  if (appending)
+    out.push_back(std::move(value));
+  else
+    out[std::string(name)] = std::move(value);
+}
+
+}  // namespace
+
 FieldWriter::FieldWriter(Json& out, PathOf pathOf) : _out(&out), _pathOf(std::move(pathOf)) {
   if (!_out->is_object()) *_out = Json::object();
 }
@@ -18,57 +36,39 @@ FieldWriter::FieldWriter(Json& out, PathOf pathOf) : _out(&out), _pathOf(std::mo
 FieldWriter::FieldWriter(Json& out, PathOf pathOf, bool appending)
     : _out(&out), _pathOf(std::move(pathOf)), _appending(appending) {}
 
-void FieldWriter::Put(std::string_view name, Json value) {
-  if (_appending)
-    _out->push_back(std::move(value));
-  else
-    (*_out)[std::string(name)] = std::move(value);
+void FieldWriter::PutBool(std::string_view name, bool value) { Put(*_out, _appending, name, value); }
+void FieldWriter::PutInt(std::string_view name, int64_t value) { Put(*_out, _appending, name, value); }
+void FieldWriter::PutUnsigned(std::string_view name, uint64_t value) { Put(*_out, _appending, name, value); }
+void FieldWriter::PutFloat(std::string_view name, double value) { Put(*_out, _appending, name, FloatJson(value)); }
+void FieldWriter::PutString(std::string_view name, std::string_view value) {
+  Put(*_out, _appending, name, std::string(value));
 }
 
-// Non-finite floats have no JSON form; they are written as strings so a check can still see them.
-static Json FloatJson(double v) {
-  if (std::isfinite(v)) return v;
-  return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+void FieldWriter::PutFloats(std::string_view name, const float* values, int count) {
+  Json array = Json::array();
+  for (int i = 0; i < count; ++i) array.push_back(FloatJson(values[i]));
+  Put(*_out, _appending, name, std::move(array));
 }
 
-void FieldWriter::operator()(std::string_view name, bool value) { Put(name, value); }
-void FieldWriter::operator()(std::string_view name, int value) { Put(name, value); }
-void FieldWriter::operator()(std::string_view name, int64_t value) { Put(name, value); }
-void FieldWriter::operator()(std::string_view name, uint32_t value) { Put(name, value); }
-void FieldWriter::operator()(std::string_view name, float value) { Put(name, FloatJson(value)); }
-void FieldWriter::operator()(std::string_view name, double value) { Put(name, FloatJson(value)); }
-void FieldWriter::operator()(std::string_view name, const char* value) { Put(name, value ? value : ""); }
-void FieldWriter::operator()(std::string_view name, const std::string& value) { Put(name, value); }
-void FieldWriter::operator()(std::string_view name, const vec2& v) { Put(name, Json::array({FloatJson(v.x), FloatJson(v.y)})); }
-void FieldWriter::operator()(std::string_view name, const vec3& v) {
-  Put(name, Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}));
-}
-void FieldWriter::operator()(std::string_view name, const vec4& v) {
-  Put(name, Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z), FloatJson(v.w)}));
-}
-void FieldWriter::operator()(std::string_view name, const quat& q) {
-  Put(name, Json::array({FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)}));
+void FieldWriter::PutBounds(std::string_view name, const Bounds& bounds) {
+  const vec3 size = bounds.size();
+  Put(*_out, _appending, name,
+      {{"center", {FloatJson(bounds.center.x), FloatJson(bounds.center.y), FloatJson(bounds.center.z)}},
+       {"size", {FloatJson(size.x), FloatJson(size.y), FloatJson(size.z)}}});
 }
 
-// A reference to something already destroyed is written as null, never followed.
-void FieldWriter::operator()(std::string_view name, const GameObject* object) {
-  bool live = object && Engine::Get().objects.IsLive(object);
-  Put(name, live ? Json(_pathOf(object)) : Json(nullptr));
+void FieldWriter::PutObject(std::string_view name, const GameObject* object) {
+  const bool live = object && Engine::Get().objects.IsLive(object);
+  Put(*_out, _appending, name, live ? Json(_pathOf(object)) : Json(nullptr));
 }
 
-void FieldWriter::operator()(std::string_view name, const Component* component) {
-  bool live = component && Engine::Get().objects.IsLive(component);
-  Put(name, live ? Json(_pathOf(&component->gameObject())) : Json(nullptr));
-}
-
-void FieldWriter::operator()(std::string_view name, const std::vector<bool>& values) {
-  BeginArray(name, values.size());
-  for (size_t i = 0; i < values.size() && i < kArrayItems; ++i) _array->push_back(static_cast<bool>(values[i]));
-  EndArray();
+void FieldWriter::PutComponent(std::string_view name, const Component* component) {
+  const bool live = component && Engine::Get().objects.IsLive(component);
+  Put(*_out, _appending, name, live ? Json(_pathOf(&component->gameObject())) : Json(nullptr));
 }
 
 void FieldWriter::BeginArray(std::string_view name, size_t length) {
-  Put(name, Json::array());
+  Put(*_out, _appending, name, Json::array());
   _array = _appending ? &_out->back() : &(*_out)[std::string(name)];
   _arrayLength = length;
 }
@@ -81,6 +81,30 @@ void FieldWriter::EndArray() {
     (*_array)["first"] = std::move(first);
   }
   _array = nullptr;
+}
+
+void FieldCopy::Run(const Component& from) {
+  _slots.clear();
+  _collecting = true;
+  FieldWriter collect(*this);
+  _target->DescribeFields(collect);
+  _collecting = false;
+  _next = 0;
+  FieldWriter assign(*this);
+  from.DescribeFields(assign);
+}
+
+FieldCopy::Slot& FieldCopy::Find(std::string_view name, std::type_index type) {
+  for (size_t n = 0; n < _slots.size(); ++n) {
+    Slot& slot = _slots[(_next + n) % _slots.size()];
+    if (slot.name == name && slot.type == type) {
+      _next = (_next + n + 1) % _slots.size();
+      return slot;
+    }
+  }
+  assert(false && "a component lists different fields for two objects of its type; list them unconditionally");
+  static Slot ignored{"", typeid(void), [](const void*) {}};
+  return ignored;
 }
 
 }  // namespace vindra

@@ -14,6 +14,12 @@ Mesh* MeshFilter::GetMesh() {
   return sharedMesh.get();
 }
 
+// A copy shares the mesh until it asks for its own instance.
+void MeshFilter::DescribeFields(FieldWriter& w) const {
+  w("sharedMesh", sharedMesh);
+  w.State("_instanced", _instanced);
+}
+
 void MeshFilter::DescribeObject(nlohmann::ordered_json& entry) const {
   if (!sharedMesh) return;
   const Bounds& b = sharedMesh->LocalBounds();

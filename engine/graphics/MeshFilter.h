@@ -17,7 +17,9 @@ class MeshFilter : public Component {
   Mesh* GetMesh();
   const Mesh* CurrentMesh() const { return sharedMesh.get(); }
 
+  void DescribeFields(FieldWriter& w) const override;
   void DescribeObject(nlohmann::ordered_json& entry) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<MeshFilter>(); }
 
  private:
   bool _instanced = false;

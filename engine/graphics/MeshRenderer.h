@@ -9,6 +9,7 @@ class MeshRenderer : public Renderer {
  public:
   void Collect(DrawCollector& out) override;
   Bounds WorldBounds() const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<MeshRenderer>(); }
 };
 
 }  // namespace vindra

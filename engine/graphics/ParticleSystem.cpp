@@ -150,7 +150,7 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::DescribeFields(FieldWriter& w) const {
   w("playing", _playing);
-  w("particleCount", ParticleCount());
+  w.Show("particleCount", ParticleCount());
   w("rateOverTime", rateOverTime);
   w("duration", duration);
   w("looping", looping);

@@ -36,6 +36,13 @@ void Renderer::OnDisable() {
   if (RenderSystem* rs = RenderSystem::Find()) rs->Unregister(*this);
 }
 
+// A copy shares the materials until it asks for its own instances.
+void Renderer::DescribeFields(FieldWriter& w) const {
+  w("sortingOrder", sortingOrder);
+  w.Property("sharedMaterials", _materials, &Renderer::SetSharedMaterials);
+  w.State("_instanced", _instanced);
+}
+
 void Renderer::DescribeObject(nlohmann::ordered_json& entry) const {
   const Material* m = SharedMaterial().get();
   if (!m || entry.contains("material")) return;

@@ -43,7 +43,7 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void DescribeObject(nlohmann::ordered_json& entry) const override;
-  void DescribeFields(FieldWriter& w) const override { w("sortingOrder", sortingOrder); }
+  void DescribeFields(FieldWriter& w) const override;
 
  private:
   std::vector<std::shared_ptr<Material>> _materials;

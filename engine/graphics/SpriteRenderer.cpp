@@ -44,7 +44,7 @@ void SpriteRenderer::Collect(DrawCollector& out) {
 Bounds SpriteRenderer::WorldBounds() const { return TransformBounds(UnitQuad()->LocalBounds(), QuadMatrix()); }
 
 void SpriteRenderer::DescribeFields(FieldWriter& w) const {
-  w("sprite", sprite ? sprite->name : std::string());
+  w.Show("sprite", sprite ? sprite->name : std::string());
   w("color", color);
   w("size", size);
   Renderer::DescribeFields(w);

@@ -46,10 +46,10 @@ Bounds Collider::GetBounds() const {
 }
 
 void Collider::DescribeFields(FieldWriter& w) const {
-  w("isTrigger", _isTrigger);
+  w.Property("isTrigger", _isTrigger, &Collider::SetTrigger);
   w("friction", _material.friction);
   w("bounciness", _material.bounciness);
-  w("attachedRigidbody", static_cast<const Component*>(AttachedRigidbody()));
+  w.Show("attachedRigidbody", static_cast<const Component*>(AttachedRigidbody()));
 }
 
 }  // namespace vindra

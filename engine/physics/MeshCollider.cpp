@@ -126,9 +126,10 @@ vec2 MeshCollider::TextureCoordAt(int triangle, const vec3& localPoint) const {
 
 void MeshCollider::DescribeFields(FieldWriter& w) const {
   Collider::DescribeFields(w);
-  w("convex", _convex);
-  w("vertexCount", static_cast<int>(_mesh ? _mesh->vertices.size() : 0));
-  w("triangleCount", static_cast<int>(_mesh ? _mesh->TriangleCount() : 0));
+  w.Property("convex", _convex, &MeshCollider::SetConvex);
+  w.Property("sharedMesh", _mesh, &MeshCollider::SetSharedMesh);
+  w.Show("vertexCount", static_cast<int>(_mesh ? _mesh->vertices.size() : 0));
+  w.Show("triangleCount", static_cast<int>(_mesh ? _mesh->TriangleCount() : 0));
 }
 
 }  // namespace vindra

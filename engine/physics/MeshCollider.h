@@ -26,6 +26,7 @@ class MeshCollider : public Collider {
   std::unique_ptr<ColliderShape> BuildShape(const vec3& scale, bool allowConcave) const override;
   vec3 ShapeCenter() const override { return _center; }
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<MeshCollider>(); }
 
  private:
   std::shared_ptr<const MeshData> _mesh;

@@ -45,8 +45,8 @@ std::unique_ptr<ColliderShape> BoxCollider::BuildShape(const vec3& scale, bool) 
 
 void BoxCollider::DescribeFields(FieldWriter& w) const {
   Collider::DescribeFields(w);
-  w("size", _size);
-  w("center", _center);
+  w.Property("size", _size, &BoxCollider::SetSize);
+  w.Property("center", _center, &BoxCollider::SetCenter);
 }
 
 void SphereCollider::SetRadius(float radius) {
@@ -66,8 +66,8 @@ std::unique_ptr<ColliderShape> SphereCollider::BuildShape(const vec3& scale, boo
 
 void SphereCollider::DescribeFields(FieldWriter& w) const {
   Collider::DescribeFields(w);
-  w("radius", _radius);
-  w("center", _center);
+  w.Property("radius", _radius, &SphereCollider::SetRadius);
+  w.Property("center", _center, &SphereCollider::SetCenter);
 }
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -108,10 +108,10 @@ std::unique_ptr<ColliderShape> CapsuleCollider::BuildShape(const vec3& scale, bo
 
 void CapsuleCollider::DescribeFields(FieldWriter& w) const {
   Collider::DescribeFields(w);
-  w("radius", _radius);
-  w("height", _height);
-  w("direction", static_cast<int>(_direction));
-  w("center", _center);
+  w.Property("radius", _radius, &CapsuleCollider::SetRadius);
+  w.Property("height", _height, &CapsuleCollider::SetHeight);
+  w.Property("direction", _direction, &CapsuleCollider::SetDirection);
+  w.Property("center", _center, &CapsuleCollider::SetCenter);
 }
 
 }  // namespace vindra

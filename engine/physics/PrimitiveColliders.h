@@ -15,6 +15,7 @@ class BoxCollider : public Collider {
   std::unique_ptr<ColliderShape> BuildShape(const vec3& scale, bool allowConcave) const override;
   vec3 ShapeCenter() const override { return _center; }
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<BoxCollider>(); }
 
  private:
   vec3 _size{1};
@@ -32,6 +33,7 @@ class SphereCollider : public Collider {
   std::unique_ptr<ColliderShape> BuildShape(const vec3& scale, bool allowConcave) const override;
   vec3 ShapeCenter() const override { return _center; }
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<SphereCollider>(); }
 
  private:
   float _radius = 0.5f;
@@ -55,6 +57,7 @@ class CapsuleCollider : public Collider {
   std::unique_ptr<ColliderShape> BuildShape(const vec3& scale, bool allowConcave) const override;
   vec3 ShapeCenter() const override { return _center; }
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<CapsuleCollider>(); }
 
  private:
   float _radius = 0.5f;

@@ -250,15 +250,18 @@ void Rigidbody::WakeUp() {
 bool Rigidbody::IsSleeping() const { return _record && _record->body->getActivationState() == ISLAND_SLEEPING; }
 
 void Rigidbody::DescribeFields(FieldWriter& w) const {
-  w("mass", _mass);
-  w("drag", _drag);
-  w("angularDrag", _angularDrag);
+  w.Property("mass", _mass, &Rigidbody::SetMass);
+  w.Property("drag", _drag, &Rigidbody::SetDrag);
+  w.Property("angularDrag", _angularDrag, &Rigidbody::SetAngularDrag);
   w("sleepVelocities", _sleepVelocities);
-  w("useGravity", _useGravity);
-  w("isKinematic", _isKinematic);
-  w("constraints", static_cast<uint32_t>(_constraints));
-  w("interpolate", _interpolation == RigidbodyInterpolation::Interpolate);
-  w("centerOfMass", _record ? _record->com : _centerOfMass);
+  w.Property("useGravity", _useGravity, &Rigidbody::SetUseGravity);
+  w.Property("isKinematic", _isKinematic, &Rigidbody::SetKinematic);
+  w.Property("constraints", _constraints, &Rigidbody::SetConstraints);
+  w.Show("interpolate", _interpolation == RigidbodyInterpolation::Interpolate);
+  w.Property("interpolation", _interpolation, &Rigidbody::SetInterpolation);
+  w.Show("centerOfMass", _record ? _record->com : _centerOfMass);
+  w("_customCenterOfMass", _customCenterOfMass);
+  w("_centerOfMass", _centerOfMass);
 }
 
 void Rigidbody::DescribeObject(nlohmann::ordered_json& objectEntry) const {

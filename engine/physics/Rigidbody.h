@@ -95,6 +95,7 @@ class Rigidbody : public Component {
   void OnDisable() override;
   void DescribeFields(FieldWriter& w) const override;
   void DescribeObject(nlohmann::ordered_json& objectEntry) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<Rigidbody>(); }
 
   BodyRecord* Record() const { return _record; }
   void SetRecord(BodyRecord* record) { _record = record; }

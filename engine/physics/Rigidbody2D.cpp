@@ -133,7 +133,7 @@ void Rigidbody2D::WakeUp() {
 }
 
 void Rigidbody2D::DescribeFields(FieldWriter& w) const {
-  w("bodyType", static_cast<int>(_bodyType));
+  w.Show("bodyType", static_cast<int>(_bodyType));
   w("gravityScale", _gravityScale);
   w("mass", _mass);
   w("drag", _drag);

@@ -62,7 +62,7 @@ void Canvas::DescribeFields(FieldWriter& w) const {
   w("sortingOrder", sortingOrder);
   w("referenceResolution", referenceResolution);
   w("matchWidthOrHeight", matchWidthOrHeight);
-  w("scaleFactor", ScaleFactor());
+  w.Show("scaleFactor", ScaleFactor());
 }
 
 Canvas* CreateCanvas(std::string name, int sortingOrder) {

@@ -76,7 +76,7 @@ void RectTransform::DescribeFields(FieldWriter& w) const {
   w("anchoredPosition", anchoredPosition);
   w("sizeDelta", sizeDelta);
   const Rect screen = ScreenRect();
-  w("screenRect", vec4(screen.x, screen.y, screen.width, screen.height));
+  w.Show("screenRect", vec4(screen.x, screen.y, screen.width, screen.height));
 }
 
 RectTransform* CreateRect(std::string name, Transform& parent) {

@@ -103,7 +103,7 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::DescribeFields(FieldWriter& w) const {
   w("content", content);
-  w("normalizedPosition", NormalizedPosition());
+  w.Show("normalizedPosition", NormalizedPosition());
   w("velocity", _velocity);
 }
 

@@ -56,8 +56,8 @@ void UiImage::BuildMesh(UiMesh& out, const RectFrame& frame) const {
 
 void UiImage::DescribeFields(FieldWriter& w) const {
   Graphic::DescribeFields(w);
-  w("sprite", sprite ? sprite->name : std::string());
-  w("type", TypeLabel(type));
+  w.Show("sprite", sprite ? sprite->name : std::string());
+  w.Show("type", TypeLabel(type));
   w("fillAmount", fillAmount);
 }
 

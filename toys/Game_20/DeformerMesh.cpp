@@ -106,7 +106,7 @@ void DeformerMesh::DescribeFields(FieldWriter& w) const {
   w("springForce", springForce);
   w("damping", damping);
   w("valueChange", valueChange);
-  w("deformingMesh", deformingMesh ? deformingMesh->name : std::string());
+  w.Show("deformingMesh", deformingMesh ? deformingMesh->name : std::string());
   w("originalVertices", _originalVertices);
   w("displacedVertices", _displacedVertices);
   w("vertexVelocities", vertexVelocities);

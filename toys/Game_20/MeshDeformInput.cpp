@@ -66,7 +66,7 @@ void MeshDeformInput::HandleTouch(const Camera& camera, const Touch& touch) {
 void MeshDeformInput::DescribeFields(FieldWriter& w) const {
   w("force", force);
   w("forceOffset", forceOffset);
-  w("maSlime", maSlime ? maSlime->name : std::string());
+  w.Show("maSlime", maSlime ? maSlime->name : std::string());
   w("_audio", _audio);
 }
 

@@ -76,8 +76,8 @@ void PoppopController::DescribeFields(FieldWriter& w) const {
   w("_layerCheck", _layerCheck.value);
   w("_mainCamera", _mainCamera);
   w("audioSource", audioSource);
-  w("clipClick", clipClick ? clipClick->name : std::string());
-  w("_ray", std::vector<vec3>{_ray.origin, _ray.direction});
+  w.Show("clipClick", clipClick ? clipClick->name : std::string());
+  w.Show("_ray", std::vector<vec3>{_ray.origin, _ray.direction});
   w("_raycastHit", _raycastHit.collider);
   w("_currentActive", _currentActive);
   w("poppops", poppops);

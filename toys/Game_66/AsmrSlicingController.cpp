@@ -167,7 +167,7 @@ void AsmrSlicingController::OnInfoChange(const DataValue& value) {
 void AsmrSlicingController::DescribeFields(FieldWriter& w) const {
   w("audioSource", audioSource);
   w("audioSourceEffect", audioSourceEffect);
-  w("clipEnd", clipEnd ? clipEnd->name : std::string());
+  w.Show("clipEnd", clipEnd ? clipEnd->name : std::string());
   w("_knife", _knife);
   w("speedChange", speedChange);
   w("speedMove", speedMove);
@@ -180,6 +180,7 @@ void AsmrSlicingController::DescribeFields(FieldWriter& w) const {
   w("isSlice", isSlice);
   w("finishSlice", finishSlice);
   w("timeChange", timeChange);
+  w.State("_setUpWaiting", _setUpWaiting);
   _cut.Describe(w);
 }
 

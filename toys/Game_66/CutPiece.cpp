@@ -47,12 +47,10 @@ void CutPiece::Drop() {
 }
 
 void CutPiece::Describe(FieldWriter& w) const {
-  w("_inProgress", _inProgress);
-  w("_slice", _slice);
-  std::vector<std::string> names;
-  for (const auto& material : _materials) names.push_back(material->name);
-  w("_materials", names);
-  w("_pointY", _pointY);
+  w.State("_inProgress", _inProgress);
+  w.State("_slice", _slice);
+  w.State("_materials", _materials);
+  w.State("_pointY", _pointY);
 }
 
 }  // namespace vindra

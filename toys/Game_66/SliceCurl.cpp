@@ -6,7 +6,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "toys/Kit/ObjectCopy.h"
 
 namespace vindra {
 
@@ -74,18 +73,15 @@ void SliceCurl::SettleOnceDropped() {
     collider->SetSharedMesh(std::make_shared<const MeshData>(CoarseCurledHull()));
 }
 
-void SliceCurl::RegisterCopier() {
-  ObjectCopy::Register<SliceCurl>([](const SliceCurl& from, SliceCurl& to) {
-    to.radius = from.radius;
-    to.droppedTag = from.droppedTag;
-  });
-}
-
 void SliceCurl::DescribeFields(FieldWriter& w) const {
   w("radius", radius);
-  w("_appliedPointY", _appliedPointY);
   w("droppedTag", droppedTag);
-  w("_dropped", _dropped);
+  w.State("_mesh", _mesh);
+  w.State("_flat", _flat);
+  w.State("_flatBounds", _flatBounds);
+  w.State("_appliedPointY", _appliedPointY);
+  w.State("_appliedLevel", _appliedLevel);
+  w.State("_dropped", _dropped);
 }
 
 }  // namespace vindra

@@ -28,8 +28,8 @@ class SliceCurl : public Component {
   static vec3 Curl(const vec3& point, float level, float cutX, float radius);
 
   void LateUpdate() override;
-  static void RegisterCopier();
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<SliceCurl>(); }
 
  private:
   void Bend(float pointY, float center);

@@ -49,7 +49,7 @@ void SliceTray::OnTriggerEnter(Collider& other) {
 void SliceTray::DescribeFields(FieldWriter& w) const {
   w("keep", keep);
   w("pieceTag", pieceTag);
-  w("_landed", std::vector<Ref<GameObject>>(_landed.begin(), _landed.end()));
+  w.Show("_landed", std::vector<Ref<GameObject>>(_landed.begin(), _landed.end()));
 }
 
 }  // namespace vindra

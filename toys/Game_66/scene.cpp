@@ -206,7 +206,6 @@ void MakeController(GameObject& knife) {
 }  // namespace
 
 void BuildAsmrSlicingScene(Scene&) {
-  SliceCurl::RegisterCopier();
   ToyStageDef stage;
   stage.camera = {{7.0f, 6.5f, -20.5f}, {0.5f, 0.3f, 0}, 38, Hex(0xf3eef6)};
   stage.backdropTop = Hex(0xe4dcf7);

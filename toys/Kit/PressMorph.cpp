@@ -77,7 +77,7 @@ void PressMorph::WriteMesh() {
 }
 
 void PressMorph::DescribeFields(FieldWriter& w) const {
-  w("mesh", mesh ? mesh->name : std::string());
+  w.Show("mesh", mesh ? mesh->name : std::string());
   w("isChange", isChange);
   w("originalVertices", originalVertices);
   w("displacedVertices", displacedVertices);

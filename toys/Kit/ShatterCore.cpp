@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
-#include "toys/Kit/ObjectCopy.h"
+#include "engine/core/ObjectCopy.h"
 #include "toys/Kit/PlaneSpace.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterToolASMR.h"
@@ -73,16 +73,6 @@ void ShatterCore::CalculateCenter(const GameObject& self) {
   if (const Mesh* mesh = filter ? filter->CurrentMesh() : nullptr) center = mesh->LocalBounds().center;
 }
 
-void ShatterCore::CopyConfigurationFrom(const ShatterCore& source) {
-  generation = source.generation;
-  generationLimit = source.generationLimit;
-  cuts = source.cuts;
-  fillCut = source.fillCut;
-  sendPreSplitMessage = source.sendPreSplitMessage;
-  sendPostSplitMessage = source.sendPostSplitMessage;
-  internalHullType = source.internalHullType;
-}
-
 void ShatterCore::DescribeShatterFields(FieldWriter& w) const {
   w("generation", generation);
   w("generationLimit", generationLimit);
@@ -91,21 +81,12 @@ void ShatterCore::DescribeShatterFields(FieldWriter& w) const {
   w("sendPreSplitMessage", sendPreSplitMessage);
   w("sendPostSplitMessage", sendPostSplitMessage);
   w("internalHullType", internalHullType);
+  // Pieces get their own hull and centre (TakePiece) rather than the source's.
   if (hull)
-    w("hull", hull->Describe());
+    w.Show("hull", hull->Describe());
   else
-    w("hull", static_cast<const GameObject*>(nullptr));
-  w("center", center);
-}
-
-void RegisterShatterCopiers() {
-  static const bool registered = [] {
-    ObjectCopy::Register<ShatterTool>(&ShatterTool::CopyFields);
-    ObjectCopy::Register<ShatterToolASMR>(&ShatterToolASMR::CopyFields);
-    ObjectCopy::Register<ShatterUvMapper>([](const ShatterUvMapper& from, ShatterUvMapper& to) { to.mapper = from.mapper; });
-    return true;
-  }();
-  (void)registered;
+    w.Show("hull", static_cast<const GameObject*>(nullptr));
+  w.State("center", center);
 }
 
 }  // namespace vindra

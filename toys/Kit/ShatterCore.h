@@ -59,8 +59,6 @@ class ShatterCore {
   // Gives a copy its piece: hull, mesh (also its mesh collider's) and centre.
   void TakePiece(GameObject& self, const ConvexPiece& piece);
   void CalculateCenter(const GameObject& self);
-  // Pieces are copies: they take over the configuration, but no run-time state.
-  void CopyConfigurationFrom(const ShatterCore& source);
   void DescribeShatterFields(FieldWriter& w) const;
 
   int generation = 1;
@@ -73,8 +71,5 @@ class ShatterCore {
   std::shared_ptr<const ShatterHull> hull;
   vec3 center{0};  // of the mesh's bounds, in local space
 };
-
-// Makes sure the Kit's shatter components can be copied onto pieces.
-void RegisterShatterCopiers();
 
 }  // namespace vindra

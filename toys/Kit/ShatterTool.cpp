@@ -5,7 +5,7 @@
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Rigidbody.h"
-#include "toys/Kit/ObjectCopy.h"
+#include "engine/core/ObjectCopy.h"
 
 namespace vindra {
 
@@ -20,7 +20,6 @@ float BoundsVolume(const ConvexPiece& piece) {
 }  // namespace
 
 std::vector<GameObject*> ShatterTool::CreateNewObjects(const std::vector<ConvexPiece>& pieces) {
-  RegisterShatterCopiers();
   float totalVolume = 0;
   for (const ConvexPiece& piece : pieces) totalVolume += BoundsVolume(piece);
   ClearMeshes(gameObject());
@@ -43,11 +42,6 @@ std::vector<GameObject*> ShatterTool::CreateNewObjects(const std::vector<ConvexP
     objects.push_back(copy);
   }
   return objects;
-}
-
-void ShatterTool::CopyFields(const ShatterTool& from, ShatterTool& to) {
-  to.CopyConfigurationFrom(from);
-  to.speedForce = from.speedForce;
 }
 
 const MessageTable* ShatterTool::Messages() const {

@@ -22,9 +22,9 @@ class ShatterTool : public Component, public ShatterCore {
   void Shatter(const vec3& point) { HandleShatter(gameObject(), point); }
   void Split(const std::vector<Plane>& planes) { HandleSplit(gameObject(), planes); }
 
-  static void CopyFields(const ShatterTool& from, ShatterTool& to);
   const MessageTable* Messages() const override;
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<ShatterTool>(); }
 
  private:
   std::vector<GameObject*> CreateNewObjects(const std::vector<ConvexPiece>& pieces) override;

@@ -5,7 +5,7 @@
 #include "engine/core/Objects.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/Rigidbody.h"
-#include "toys/Kit/ObjectCopy.h"
+#include "engine/core/ObjectCopy.h"
 #include "toys/Kit/SlicingController.h"
 
 namespace vindra {
@@ -54,7 +54,6 @@ void ShatterToolASMR::FollowSlicePoint() {
 }
 
 std::vector<GameObject*> ShatterToolASMR::CreateNewObjects(const std::vector<ConvexPiece>& pieces) {
-  RegisterShatterCopiers();
   ClearMeshes(gameObject());
   SlicingController* controller = SlicingController::Current();
   std::vector<GameObject*> objects;
@@ -78,8 +77,6 @@ std::vector<GameObject*> ShatterToolASMR::CreateNewObjects(const std::vector<Con
   return objects;
 }
 
-void ShatterToolASMR::CopyFields(const ShatterToolASMR& from, ShatterToolASMR& to) { to.CopyConfigurationFrom(from); }
-
 const MessageTable* ShatterToolASMR::Messages() const {
   static const MessageTable table =
       MessageTable().On("Shatter", &ShatterToolASMR::Shatter).On("Split", &ShatterToolASMR::Split);
@@ -88,13 +85,13 @@ const MessageTable* ShatterToolASMR::Messages() const {
 
 void ShatterToolASMR::DescribeFields(FieldWriter& w) const {
   DescribeShatterFields(w);
-  w("_isSlice", _isSlice);
-  w("_pointSlice", _pointSlice);
-  w("vertices", vertices);
-  w("displacedVertices", displacedVertices);
-  w("currentMesh", currentMesh ? currentMesh->name : std::string());
-  w("yPointSlice", yPointSlice);
-  w("thisTrans", thisTrans ? &thisTrans->gameObject() : nullptr);
+  w.State("_isSlice", _isSlice);
+  w.State("_pointSlice", _pointSlice);
+  w.State("vertices", vertices);
+  w.State("displacedVertices", displacedVertices);
+  w.State("currentMesh", currentMesh);
+  w.State("yPointSlice", yPointSlice);
+  w.Show("thisTrans", thisTrans ? &thisTrans->gameObject() : nullptr);
 }
 
 }  // namespace vindra

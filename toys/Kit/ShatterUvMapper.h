@@ -10,6 +10,9 @@ class ShatterUvMapper : public Component {
  public:
   // Planar by default, so the cut faces of neighbouring pieces line up.
   UvMapper mapper = PlanarUvMapper();
+
+  void DescribeFields(FieldWriter& w) const override { w("mapper", mapper); }
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<ShatterUvMapper>(); }
 };
 
 }  // namespace vindra

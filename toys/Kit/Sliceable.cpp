@@ -7,23 +7,12 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/MeshCollider.h"
-#include "toys/Kit/ObjectCopy.h"
+#include "engine/core/ObjectCopy.h"
 #include "toys/Kit/PlaneSpace.h"
 
 namespace vindra {
 
 namespace {
-
-void RegisterSliceableCopier() {
-  static const bool registered = [] {
-    ObjectCopy::Register<Sliceable>([](const Sliceable& from, Sliceable& to) {
-      to.capMaterial = from.capMaterial;
-      to.capUv = from.capUv;
-    });
-    return true;
-  }();
-  (void)registered;
-}
 
 // One material per submesh of a part: the source's, then the cap's. A cap next to an earlier cap
 // joins its submesh, so that slicing a part again and again does not add a draw per cut.
@@ -70,7 +59,6 @@ void Sliceable::SliceAsync(const Plane& worldPlane, int sliceId, SliceCallback c
 }
 
 SliceOutcome Sliceable::ReplaceByParts(SliceResult parts, int sliceId) {
-  RegisterSliceableCopier();
   Transform* parent = transform().Parent();
   SliceOutcome outcome{true, sliceId};
   {
@@ -97,8 +85,9 @@ GameObject* Sliceable::MakePart(MeshData mesh, Transform* parent) {
 }
 
 void Sliceable::DescribeFields(FieldWriter& w) const {
-  w("capMaterial", capMaterial ? capMaterial->name : std::string());
-  w("_pending", _pending);
+  w("capMaterial", capMaterial);
+  w("capUv", capUv);
+  w.State("_pending", _pending);
 }
 
 }  // namespace vindra

@@ -31,6 +31,7 @@ class Sliceable : public Component {
   void SliceAsync(const Plane& worldPlane, int sliceId, SliceCallback callback);
 
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<Sliceable>(); }
 
  private:
   SliceOutcome ReplaceByParts(SliceResult parts, int sliceId);

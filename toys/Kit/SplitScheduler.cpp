@@ -37,7 +37,7 @@ void SplitScheduler::Run(const Task& task) {
 
 void SplitScheduler::DescribeFields(FieldWriter& w) const {
   w("frameCooldown", frameCooldown);
-  w("queued", static_cast<int>(_tasks.size()));
+  w.Show("queued", static_cast<int>(_tasks.size()));
 }
 
 }  // namespace vindra

@@ -78,7 +78,7 @@ void SandboxPanel::DescribeFields(FieldWriter& w) const {
   w("sparks", sparks);
   w("rain", rain);
   w("effects", effects);
-  w("raining", rain && rain->IsPlaying());
+  w.Show("raining", rain && rain->IsPlaying());
 }
 
 }  // namespace vindra::sandbox

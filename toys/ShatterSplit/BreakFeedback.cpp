@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "services/HapticRequest.h"
 #include "services/SoundBase.h"
-#include "toys/Kit/ObjectCopy.h"
 #include "toys/Kit/ShatterTool.h"
 
 namespace vindra {
@@ -25,20 +24,13 @@ void BreakFeedback::OnSplit(const std::vector<GameObject*>& pieces) {
   }
 }
 
-void BreakFeedback::RegisterCopier() {
-  ObjectCopy::Register<BreakFeedback>([](const BreakFeedback& from, BreakFeedback& to) {
-    to.clip = from.clip;
-    to.push = from.push;
-  });
-}
-
 const MessageTable* BreakFeedback::Messages() const {
   static const MessageTable table = MessageTable().On("PostSplit", &BreakFeedback::OnSplit);
   return &table;
 }
 
 void BreakFeedback::DescribeFields(FieldWriter& w) const {
-  w("clip", clip ? clip->name : std::string());
+  w("clip", clip);
   w("push", push);
 }
 

@@ -18,9 +18,9 @@ class BreakFeedback : public Component {
   // "PostSplit": the objects that replace this one.
   void OnSplit(const std::vector<GameObject*>& pieces);
 
-  static void RegisterCopier();
   const MessageTable* Messages() const override;
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<BreakFeedback>(); }
 };
 
 }  // namespace vindra

@@ -157,7 +157,6 @@ void MakeHint() {
 }  // namespace
 
 void BuildShatterScene(Scene&) {
-  BreakFeedback::RegisterCopier();
   ToyStageDef stage;
   stage.camera = {{0, 7.0f, -9.8f}, {0, 0.5f, 0.4f}, 40, Hex(0xeef2f7)};
   stage.backdropTop = Hex(0xdfeaf6);

@@ -10,6 +10,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
+#include "support/CopyCheck.h"
 #include "support/EngineFixture.h"
 #include "toys/Game_66/GameManager.h"
 #include "toys/Game_66/SliceCurl.h"
@@ -35,6 +36,17 @@ TEST(SliceCurlTest, OnlyWhatIsAboveTheBladeRollsAwayAlongAnArc) {
     EXPECT_EQ(bent.z, flat.z);
     previousX = bent.x;
   }
+}
+
+class SliceCurlCopyTest : public EngineFixture {};
+
+TEST_F(SliceCurlCopyTest, ACopyDumpsLikeItsSource) {
+  ExpectCopyDumpsAlike([](GameObject& o) -> Component& {
+    auto& curl = *o.AddComponent<SliceCurl>();
+    curl.radius = 2;
+    curl.droppedTag = "Shaving";
+    return curl;
+  });
 }
 
 class SliceableTest : public EngineFixture {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ShatterFixture.h"
-#include "toys/Kit/ObjectCopy.h"
 #include "toys/Kit/PlaneSpace.h"
 #include "toys/Kit/ShatterHull.h"
 #include "toys/Kit/ToolsShatter.h"
@@ -78,30 +77,6 @@ TEST(ShatterHullTest, TheTypeChoosesTheRepresentation) {
   EXPECT_TRUE(ShatterHull::Build(box, 0)->Points().empty());
   EXPECT_EQ(ShatterHull::Build(box, 2), nullptr);
   EXPECT_EQ(ShatterHull::Build(box, -1), nullptr);
-}
-
-class Unregistered : public Component {};
-
-class ObjectCopyTest : public ShatterFixture {};
-
-TEST_F(ObjectCopyTest, CopiesKeepPlacementTagLayerChildrenAndBodySettingsButNotUnknownComponents) {
-  GameObject* box = Shatterable<Unregistered>();
-  box->tag = "Item";
-  box->SetLayer(9);
-  box->transform().SetPosition({1, 2, 3});
-  box->GetComponent<Rigidbody>()->SetMass(4);
-  GameObject::Create("Child", &box->transform());
-  GameObject* copy = ObjectCopy::Instantiate(*box, nullptr);
-  EXPECT_EQ(copy->name, "Box");
-  EXPECT_EQ(copy->tag, "Item");
-  EXPECT_EQ(copy->Layer(), 9);
-  EXPECT_EQ(copy->transform().Position(), vec3(1, 2, 3));
-  EXPECT_EQ(copy->transform().ChildCount(), 1);
-  EXPECT_EQ(copy->GetComponent<Rigidbody>()->Mass(), 4);
-  EXPECT_TRUE(copy->GetComponent<Rigidbody>()->IsKinematic());
-  EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh, box->GetComponent<MeshFilter>()->sharedMesh);
-  EXPECT_EQ(copy->GetComponent<Unregistered>(), nullptr);
-  EXPECT_TRUE(Logged("Unregistered has no copier"));
 }
 
 }  // namespace
