@@ -8,6 +8,8 @@ namespace vindra {
 
 GameObject::GameObject(std::string objectName) { name = std::move(objectName); }
 
+bool GameObject::ComponentDestroyRequested(const Component& component) { return component.IsDestroyRequested(); }
+
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {

@@ -48,14 +48,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyRequested()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(*c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyRequested()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentDestroyRequested(*c)) out.push_back(t);
     return out;
   }
   // Depth-first over this object and its descendants.
@@ -78,6 +78,8 @@ class GameObject : public Object {
   friend class Transform;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Components are still incomplete here; T may be an interface a component implements.
+  static bool ComponentDestroyRequested(const Component& component);
   template <class F>
   void VisitDepthFirst(bool includeInactive, F&& visit) const;
 

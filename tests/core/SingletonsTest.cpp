@@ -10,6 +10,16 @@
 namespace vindra {
 
 class ViewMgrProbe : public SceneSingleton<ViewMgrProbe> {};
+class ClaimingProbe : public SceneSingleton<ClaimingProbe> {
+ public:
+  ClaimingProbe() { ClaimInstance(); }
+};
+// An interface that a toy's controller implements, found like a singleton.
+class Knife {
+ public:
+  virtual ~Knife() = default;
+};
+class KnifeProbe : public Component, public Knife {};
 class KeeperProbe : public PersistentSingleton<KeeperProbe> {};
 
 namespace game_a {
@@ -43,6 +53,25 @@ TEST_F(SingletonsTest, DestroyingAnyInstanceEmptiesTheSlotAndTheNextReadFindsThe
   Destroy(&first->gameObject());
   Frames(1);
   EXPECT_EQ(ViewMgrProbe::Instance(), nullptr);
+}
+
+TEST_F(SingletonsTest, AClaimingSingletonIsTheOneMadeLastUntilItIsDestroyed) {
+  GameObject::Create("first")->AddComponent<ClaimingProbe>();
+  auto* second = GameObject::Create("second")->AddComponent<ClaimingProbe>();
+  EXPECT_EQ(ClaimingProbe::Instance(), second);
+  Destroy(&second->gameObject());
+  Frames(1);
+  EXPECT_EQ(ClaimingProbe::Instance()->gameObject().name, "first");
+}
+
+TEST_F(SingletonsTest, AnInterfaceIsFoundOnTheComponentThatImplementsItAndForgottenWithIt) {
+  EXPECT_EQ(SceneInstance<Knife>::Get(), nullptr);
+  EXPECT_TRUE(Logged("Knife == null."));
+  auto* knife = GameObject::Create("knife")->AddComponent<KnifeProbe>();
+  EXPECT_EQ(SceneInstance<Knife>::Get(), static_cast<Knife*>(knife));
+  Destroy(&knife->gameObject());
+  Frames(1);
+  EXPECT_EQ(SceneInstance<Knife>::Get(), nullptr);
 }
 
 TEST_F(SingletonsTest, PersistentSingletonKeepsTheFirstAndLaterCopiesDestroyThemselves) {

@@ -32,8 +32,6 @@ void AsmrSlicingController::Configure(GameObject& knife, std::vector<std::string
   _slicingObject = std::move(slicingObjects);
 }
 
-void AsmrSlicingController::Awake() { RegisterAsCurrent(*this); }
-
 void AsmrSlicingController::Start() {
   if (!_knife) {
     Debug::LogError("AsmrSlicingController has no knife; call Configure in the scene");

@@ -31,7 +31,6 @@ class AsmrSlicingController : public SceneSingleton<AsmrSlicingController>, publ
   // random for each cycle.
   void Configure(GameObject& knife, std::vector<std::string> slicingObjects);
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -3,10 +3,6 @@
 
 namespace vindra {
 
-GameManager::~GameManager() {
-  if (instance == this) instance = nullptr;
-}
-
 // The cut-off piece's "_PointX" is its centre's x.
 void GameManager::Cut(GameObject& target, int id) { _cut.Cut(*this, target, id, 0); }
 

@@ -3,20 +3,18 @@
 // cut-off piece follows the katana through its materials' "_PointY" and drops at height 0.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/SceneSingleton.h"
 #include "toys/Game_66/CutPiece.h"
 
 namespace vindra {
 
-class GameManager : public Component {
+class GameManager : public SceneSingleton<GameManager> {
  public:
-  static inline GameManager* instance = nullptr;  // the one constructed last; Katana reaches it here
-
   Ref<GameObject> _box;
   Ref<GameObject> _katana;
 
-  GameManager() { instance = this; }
-  ~GameManager() override;
+  // The one constructed last is the instance, which Katana reaches.
+  GameManager() { ClaimInstance(); }
 
   void Cut(GameObject& target, int id);
   // Sets the box's world x, keeping its height and depth.

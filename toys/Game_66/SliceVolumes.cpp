@@ -30,7 +30,7 @@ void BoardEdge::OnTriggerExit(Collider& other) {
 }
 
 void Katana::OnTriggerEnter(Collider& other) {
-  if (GameManager::instance) GameManager::instance->Cut(other.gameObject(), 0);
+  if (GameManager* manager = GameManager::Instance()) manager->Cut(other.gameObject(), 0);
 }
 
 void SliceTray::OnTriggerEnter(Collider& other) {

@@ -1,16 +1,17 @@
 // What the slice-mode pieces of ShatterToolASMR read from the slicing toy's controller, so that the
-// shatter components need not know the toy that owns it.
+// shatter components need not know the toy that owns it. The controller is a scene component that
+// implements this; pieces find it as a scene singleton.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "core/SceneSingleton.h"
 
 namespace vindra {
 
 class SlicingController {
  public:
-  // The controller whose component registered last and still lives; null with an error line when
+  // The scene's slicing controller; null with the error line "SlicingController == null." when
   // there is none.
-  static SlicingController* Current();
+  static SlicingController* Current() { return SceneInstance<SlicingController>::Get(); }
 
   virtual GameObject* PointSlicing() const = 0;  // the knife's slice point
   virtual bool FinishSlice() const = 0;          // the knife has reached its lowest point
@@ -18,8 +19,6 @@ class SlicingController {
 
  protected:
   ~SlicingController() = default;
-  // Called by the controller's component when it wakes.
-  void RegisterAsCurrent(Component& self);
 };
 
 }  // namespace vindra

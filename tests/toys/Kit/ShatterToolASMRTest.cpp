@@ -15,7 +15,6 @@ class FakeSlicing : public Component, public SlicingController {
   bool finished = false;
   int setUps = 0;
 
-  void Awake() override { RegisterAsCurrent(*this); }
   GameObject* PointSlicing() const override { return point.Get(); }
   bool FinishSlice() const override { return finished; }
   void OnSetUpAfterTime() override { ++setUps; }
