@@ -8,14 +8,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
-#include "services/AdsControl.h"
 #include "toys/Game_12/SpinRules.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
 void SpinnerController::Start() {
   trans = &gameObject();
-  if (AdsControl* ads = FindObjectOfType<AdsControl>()) ads->Show_Banner_OnGame();
+  ToyShell::ShowBanner();
 }
 
 void SpinnerController::Update() {

@@ -1,15 +1,14 @@
 // Touches to pressing forces on the blobs, and the squish loop that follows them.
 #include "toys/Game_20/MeshDeformInput.h"
 
-#include "data/GameSettingMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
-#include "services/AdsControl.h"
 #include "toys/Game_20/DeformerMesh.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
@@ -23,19 +22,8 @@ bool OverWidget(int fingerId) {
 }  // namespace
 
 void MeshDeformInput::Start() {
-  if (AdsControl* ads = AdsControl::Instance()) ads->Show_Banner_OnGame();
-  GameSettingMgr* settings = GameSettingMgr::Instance();
-  if (!settings) return;
-  if (_audio) _audio->SetMute(!settings->IsSoundOn());
-  settings->OnSoundChange.push_back([self = Ref<MeshDeformInput>(this)] {
-    if (self) self->OnSoundChange();
-  });
-}
-
-// IsSoundOn() still reads the value from before the switch, so it is the new mute.
-void MeshDeformInput::OnSoundChange() {
-  GameSettingMgr* settings = GameSettingMgr::Instance();
-  if (_audio && settings) _audio->SetMute(settings->IsSoundOn());
+  ToyShell::ShowBanner();
+  if (_audio) ToyShell::MuteWhileSoundOff(*_audio);
 }
 
 void MeshDeformInput::ChangeTexture(std::shared_ptr<Texture> texture2D) {

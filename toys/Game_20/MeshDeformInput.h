@@ -22,8 +22,6 @@ class MeshDeformInput : public Component {
 
   // Every object drawn with maSlime changes at once.
   void ChangeTexture(std::shared_ptr<Texture> texture2D);
-  // Subscribed to the sound-setting change, which arrives while IsSoundOn() still reads the old value.
-  void OnSoundChange();
 
   void Start() override;
   void Update() override;

@@ -1,12 +1,11 @@
 // The press cell: side test, feedback and morph.
 #include "toys/Game_63/Poppop.h"
 
-#include "data/GameSettingMgr.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "services/HapticRequest.h"
 #include "toys/Game_63/PoppopController.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
@@ -26,8 +25,8 @@ void Poppop::OnEnter(std::function<void()> callBack) {
   const std::optional<bool> pressed = PressMorph::StateAfterPress(angle, IsInteractive);
   if (!pressed) return;
   IsInteractive = *pressed;
-  if (GameSettingMgr* settings = GameSettingMgr::Instance(); settings && settings->IsSoundOn()) controller->PlayAudio();
-  HapticRequest::MediumImpact();  // gated by IsVibration inside
+  controller->PlayAudio();
+  ToyShell::Haptic();
   _morph.Play(IsInteractive, *this, std::move(callBack));
 }
 

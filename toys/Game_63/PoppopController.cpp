@@ -12,8 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiImage.h"
-#include "services/AdsControl.h"
 #include "toys/Game_63/Poppop.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
@@ -25,7 +25,7 @@ void PoppopController::Configure(Camera& mainCamera, LayerMask layerCheck, float
 
 void PoppopController::Start() {
   poppops = gameObject().GetComponentsInChildren<Poppop>();
-  if (AdsControl* ads = AdsControl::Instance()) ads->Show_Banner_OnGame();
+  ToyShell::ShowBanner();
 }
 
 void PoppopController::Update() {
@@ -67,9 +67,7 @@ void PoppopController::Flip() {
   _flip = Tweens::Float(0, 1, kFlipDuration, turn).SetTarget(this).OnComplete([this] { canInteractive = true; });
 }
 
-void PoppopController::PlayAudio() {
-  if (audioSource && clipClick) audioSource->PlayOneShot(clipClick);
-}
+void PoppopController::PlayAudio() { ToyShell::PlayOneShot(audioSource, clipClick); }
 
 void PoppopController::DescribeFields(FieldWriter& w) const {
   w("_rangeCheck", _rangeCheck);

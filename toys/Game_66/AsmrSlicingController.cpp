@@ -1,16 +1,13 @@
 // The slicing cycle: gliding, the knife's stroke, the cut and the piece that follows the blade.
 #include "toys/Game_66/AsmrSlicingController.h"
 
-#include "data/DataPath.h"
-#include "data/DataTrigger.h"
-#include "data/GameSettingMgr.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
-#include "services/AdsControl.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
@@ -20,11 +17,6 @@ constexpr float kFinishDistance = 0.1f;   // the stroke is finished this close t
 constexpr float kKnifeReturnSeconds = 0.15f;
 constexpr float kSetUpDelaySeconds = 3;
 constexpr float kPointYAtRest = 0.1f;     // "_PointY" with the knife at rest, and (negated) at the bottom
-
-bool SoundOn() {
-  const GameSettingMgr* settings = GameSettingMgr::Instance();
-  return settings && settings->IsSoundOn();
-}
 }  // namespace
 
 void AsmrSlicingController::Configure(GameObject& knife, std::vector<std::string> slicingObjects) {
@@ -41,15 +33,11 @@ void AsmrSlicingController::Start() {
   _knifePosEnd = _knifePosStart - vec3(0, kKnifeTravel, 0);
   if (_knife->transform().ChildCount() > 0) _pointSlicing = &_knife->transform().GetChild(0)->gameObject();
   OnSetup();
-  if (audioSource) audioSource->SetMute(!SoundOn());
-  DataTrigger::RegisterValueChange(DataPath::INFO, ValueChangeListener::Of(this, &AsmrSlicingController::OnInfoChange));
-  if (AdsControl* ads = FindObjectOfType<AdsControl>()) ads->Show_Banner_OnGame();
+  if (audioSource) ToyShell::MuteWhileSoundOff(*audioSource);
+  ToyShell::ShowBanner();
 }
 
-void AsmrSlicingController::OnDestroy() {
-  DataTrigger::UnRegisterValueChange(DataPath::INFO, ValueChangeListener::Of(this, &AsmrSlicingController::OnInfoChange));
-  StopAllCoroutines();
-}
+void AsmrSlicingController::OnDestroy() { StopAllCoroutines(); }
 
 void AsmrSlicingController::Update() {
   if (!_knife) return;
@@ -84,7 +72,7 @@ void AsmrSlicingController::Hold() {
 void AsmrSlicingController::FinishStroke() {
   finishSlice = true;
   if (audioSource) audioSource->Pause();
-  if (SoundOn() && audioSourceEffect) audioSourceEffect->PlayOneShot(clipEnd);
+  ToyShell::PlayOneShot(audioSourceEffect.Get(), clipEnd);
   _cut.LetGo();
 }
 
@@ -156,10 +144,6 @@ void AsmrSlicingController::OnSetUpAfterTime() {
   // Two set-ups in a row would make two objects, the first left behind for good.
   if (_setUpWaiting) return;
   _setUpWaiting = StartCoroutine(CallSetUp());
-}
-
-void AsmrSlicingController::OnInfoChange(const DataValue& value) {
-  if (const auto info = DataAs<PlayerInfo>(value); info && audioSource) audioSource->SetMute(!info->sound);
 }
 
 void AsmrSlicingController::DescribeFields(FieldWriter& w) const {

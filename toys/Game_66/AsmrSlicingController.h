@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
-#include "data/DataRecord.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "toys/Game_66/CutPiece.h"
@@ -53,7 +52,6 @@ class AsmrSlicingController : public SceneSingleton<AsmrSlicingController>, publ
   void Release();
   void FinishStroke();
   void FollowKnife();
-  void OnInfoChange(const DataValue& value);
   float KnifeHeight() const;
   void MoveKnifeHeight(float height);
 

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra::sandbox {
 
@@ -31,7 +32,7 @@ void Breakable::Update() {
 
 void Breakable::Break(const vec3& worldPoint) {
   ++breaks;
-  if (AudioSource* audio = GetComponent<AudioSource>()) audio->PlayOneShot(Clips::Get(breaks % 2 ? "knife_slice" : "crack"));
+  ToyShell::PlayOneShot(GetComponent<AudioSource>(), Clips::Get(breaks % 2 ? "knife_slice" : "crack"));
   if (breaks % 2)
     Slice(worldPoint);
   else

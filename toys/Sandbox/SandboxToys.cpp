@@ -5,12 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "data/GameSettingMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra::sandbox {
 
@@ -43,27 +43,19 @@ void TapCounter::Update() {
   if (!camera || !Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit, 50.0f)) return;
   if (hit.gameObject() != &gameObject()) return;
   ++taps;
-  if (GameSettingMgr* settings = GameSettingMgr::Instance(); settings && settings->IsSoundOn())
-    if (AudioSource* audio = GetComponent<AudioSource>()) audio->PlayOneShot(Clips::Get("click"));
+  ToyShell::PlayOneShot(GetComponent<AudioSource>(), Clips::Get("click"));
   Tweens::Kill(&transform(), true);
   transform().SetLocalScale(vec3(1));
   Tweens::DOScale(transform(), 1.25f, 0.12f).SetLoops(2, LoopType::Yoyo);
 }
 
 void SandboxPanel::Start() {
-  bool soundOn = !GameSettingMgr::Instance() || GameSettingMgr::Instance()->IsSoundOn();
-  if (rain) rain->SetMute(!soundOn);
-  if (GameSettingMgr* settings = GameSettingMgr::Instance())
-    // Called while the setting still reads its old value: the new one is its negation.
-    settings->OnSoundChange.push_back([r = Ref<AudioSource>(rain)] {
-      if (r) r->SetMute(GameSettingMgr::Instance()->IsSoundOn());
-    });
+  if (rain) ToyShell::MuteWhileSoundOff(*rain);
 }
 
 void SandboxPanel::Sparkle() {
   if (sparks) sparks->Emit(40);
-  if (GameSettingMgr* settings = GameSettingMgr::Instance(); effects && settings && settings->IsSoundOn())
-    effects->PlayOneShot(Clips::Get("pop"));
+  ToyShell::PlayOneShot(effects, Clips::Get("pop"));
 }
 
 void SandboxPanel::SetRain(bool on) {

@@ -2,17 +2,16 @@
 #include "toys/ShatterSplit/BreakFeedback.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "services/HapticRequest.h"
-#include "services/SoundBase.h"
 #include "toys/Kit/ShatterTool.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
 void BreakFeedback::OnSplit(const std::vector<GameObject*>& pieces) {
   // A plane that misses the object leaves one piece, the object itself again: nothing broke.
   if (pieces.size() < 2) return;
-  if (SoundBase* sounds = SoundBase::Instance()) sounds->Play_Audio_Effect(clip);
-  HapticRequest::MediumImpact();
+  ToyShell::PlayEffect(clip);
+  ToyShell::Haptic();
   const ShatterTool* tool = GetComponent<ShatterTool>();
   const vec3 from = tool ? tool->Center() : transform().Position();
   for (GameObject* piece : pieces) {

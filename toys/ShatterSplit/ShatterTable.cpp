@@ -11,8 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
-#include "services/AdsControl.h"
 #include "toys/Kit/ShatterTool.h"
+#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
@@ -28,7 +28,7 @@ void SetPhysical(GameObject& object, bool physical) {
 }  // namespace
 
 void ShatterTable::Start() {
-  if (AdsControl* ads = FindObjectOfType<AdsControl>()) ads->Show_Banner_OnGame();
+  ToyShell::ShowBanner();
   Renew();
 }
 
