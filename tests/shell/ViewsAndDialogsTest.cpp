@@ -1,6 +1,7 @@
-// Cross-fades, dialog scaling and overlapping loads in the booted shell.
+// Cross-fades, dialog scaling, overlapping loads and the back button in the booted shell.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/sandbox/SandboxScene.h"
@@ -22,6 +23,9 @@ class ViewsAndDialogsTest : public test::ToyScenario {
  protected:
   void SetUp() override {
     ToyScenario::SetUp();
+    Boot();
+  }
+  void Boot() {
     BootShell({{{"TestToy", "Test Toy", Hex(0xa8e6cf), nullptr}, BuildSandboxScene}});
     Script("wait 6");  // start-up done, home screen up
   }
@@ -125,27 +129,50 @@ TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
   EXPECT_TRUE(loader->uiObject->ActiveSelf());
 }
 
-}  // namespace
-}  // namespace vindra
-
-namespace vindra {
-namespace {
-
 TEST_F(ViewsAndDialogsTest, TheBackButtonGoesHomeFromAToyAndQuitsFromHome) {
-  auto back = [this] {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Back;
-    engine().input.Queue(e);
-    Frames(1);
-  };
   OpenToy("TestToy", engine().scenes.IndexOf("TestToy"));
-  Script("waitscene TestToy 5\nwait 1");
-  back();
-  Script("frames 2\nclick btn_Close\nwaitscene Home 5\nwait 1");  // home goes behind an interstitial
+  Script("waitscene TestToy 5\nwait 1\nback\nframes 2");
+  Script("click btn_Close\nwaitscene Home 5\nwait 1");  // home goes behind an interstitial
   EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");
   EXPECT_FALSE(engine().application.quitRequested);
-  back();
+  Script("back\nframes 1");
   EXPECT_TRUE(Session().Runner().QuitRan());
+}
+
+// While an interstitial covers the app the back button is the ad's, as on a phone: it closes the
+// ad and the app's own back (home, quit) does not run; a second press lands on the loading screen.
+TEST_F(ViewsAndDialogsTest, TheBackButtonClosesAnInterstitialWhoseContinuationThenRunsOnce) {
+  struct Case {
+    const char* where;
+    std::function<void()> bringUpAd;
+    const char* leadsTo;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"in a toy",
+       [&] {
+         OpenToy("TestToy", engine().scenes.IndexOf("TestToy"));
+         Script("waitscene TestToy 5\nwait 1\nclick btn_Home\nframes 2");
+       },
+       "Home", "Level_End"},
+      {"on the home screen", [&] { Script("click TestToy\nframes 2"); }, "TestToy", "LevelStart"},
+      {"on the frame the ad comes up", [&] { Script("click TestToy"); }, "TestToy", "LevelStart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Boot();
+    c.bringUpAd();
+    Script(std::string("back\nframes 1\nback\nwaitscene ") + c.leadsTo + " 5\nwait 1");
+    nlohmann::ordered_json dump = Dump();
+    EXPECT_EQ(engine().scenes.ActiveScene().Name(), c.leadsTo);
+    EXPECT_FALSE(Session().Runner().QuitRan());
+    EXPECT_EQ(dump["ads"]["shows"].size(), 1u);
+    EXPECT_EQ(dump["ads"]["closes"].size(), 1u);
+    EXPECT_EQ(GlobalLog().Count("HandleInterstitialClosed event received"), 1u);
+    int reported = 0;
+    for (const auto& e : dump["analytics"]) reported += e["event"] == c.reported;
+    EXPECT_EQ(reported, 1);
+  }
 }
 
 }  // namespace
