@@ -1,4 +1,5 @@
-// Cross-fades, dialog scaling, overlapping loads and the back button in the booted shell.
+// Cross-fades, dialog scaling, overlapping and failing loads, and the back button in the booted
+// shell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,6 +97,35 @@ TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheL
   EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");  // the later one wins
 }
 
+TEST_F(ViewsAndDialogsTest, ALoadOfAnUnknownSceneIsLoggedOnceAndLeavesTheScreenToTheNextLoad) {
+  using Start = std::function<void(LoadingSceneMgr&, LoadingSceneMgr::CallBack)>;
+  struct Case {
+    const char* what;
+    Start start;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"by name", [](LoadingSceneMgr& l, LoadingSceneMgr::CallBack c) { l.LoadSceneByName("NoSuchToy", c); },
+       "Scene 'NoSuchToy' couldn't be loaded"},
+      {"by number", [](LoadingSceneMgr& l, LoadingSceneMgr::CallBack c) { l.LoadSceneByIndex(99, c); },
+       "Scene with build index 99 couldn't be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
+    bool called = false;
+    c.start(*loader, [&] { called = true; });
+    Frames(60);
+    EXPECT_TRUE(loader->uiObject->ActiveSelf());  // nothing comes: the screen stays up
+    loader->LoadSceneByName("Home");
+    Frames(60);
+    EXPECT_FALSE(loader->uiObject->ActiveSelf());
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(GlobalLog().Count(c.logged), 1u);
+  }
+}
+
 TEST_F(ViewsAndDialogsTest, OnlyALoadByNumberLogsItsCompletionAndThatAfterTheCallback) {
   struct Case {
     const char* how;
@@ -123,8 +153,11 @@ TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
   bool called = false;
   Time::SetTimeScale(0);
   loader->LoadSceneByIndex(1, [&] { called = true; });
+  auto amout = [&] { return Fields(Dump(), "BootMgr", "LoadingSceneMgr")["amout"].get<float>(); };
+  EXPECT_FLOAT_EQ(amout(), 0.1f);  // from the start of the load, not from the fill's first update
   Frames(120);
   EXPECT_EQ(loader->progressLB->text, "10%");
+  EXPECT_FLOAT_EQ(amout(), 0.1f);
   EXPECT_FALSE(called);
   EXPECT_TRUE(loader->uiObject->ActiveSelf());
 }
