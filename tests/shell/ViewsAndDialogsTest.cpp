@@ -1,5 +1,5 @@
 // Cross-fades, dialog scaling, overlapping and failing loads, and the back button in the booted
-// shell.
+// shell; parameters kept across a view's fade with views that record them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,12 +7,18 @@
 
 #include "app/sandbox/SandboxScene.h"
 #include "core/LoadingSceneMgr.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
 #include "support/ToyScenario.h"
+#include "ui/BaseViewAnimation.h"
 #include "ui/DialogManager.h"
+#include "ui/Dialog_Message.h"
+#include "ui/ShellTemplates.h"
 #include "ui/ToyLauncher.h"
 #include "ui/StartView.h"
 #include "ui/ViewMgr.h"
@@ -83,6 +89,27 @@ TEST_F(ViewsAndDialogsTest, ShowingADialogClosesTheCurrentOneFirst) {
   EXPECT_NEAR(dialogs->GetDialog(DialogIndex::DialogRate)->transform().LocalScale().x, 1.0f, 1e-4f);
   dialogs->HideDialog(DialogIndex::DialogMessage);  // not current: the current one stays
   EXPECT_EQ(dialogs->CurrentDialog(), dialogs->GetDialog(DialogIndex::DialogRate));
+}
+
+TEST_F(ViewsAndDialogsTest, ADialogWaitingForTheCurrentOneToCloseIsSetUpWithACopyOfTheParameter) {
+  DialogManager* dialogs = DialogManager::Instance();
+  dialogs->ShowDialog(DialogIndex::DialogRate);
+  Frames(20);
+  bool closed = false;
+  {
+    DialogMessageParam local;  // changed, then gone, long before the rate dialog has shrunk away
+    local._title = "Kept";
+    local._bodyText = "A copy";
+    local.callBack = [&] { closed = true; };
+    dialogs->ShowDialog(DialogIndex::DialogMessage, &local);
+    local._title = local._bodyText = "Changed";
+  }
+  Frames(40);
+  auto* message = static_cast<Dialog_Message*>(dialogs->GetDialog(DialogIndex::DialogMessage));
+  EXPECT_EQ(message->_txt_Title->text, "Kept");
+  EXPECT_EQ(message->_txt_Body->text, "A copy");
+  Script("click Dialog_Message/btn_Close\nframes 1");
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheLaterOne) {
@@ -206,6 +233,54 @@ TEST_F(ViewsAndDialogsTest, TheBackButtonClosesAnInterstitialWhoseContinuationTh
     for (const auto& e : dump["analytics"]) reported += e["event"] == c.reported;
     EXPECT_EQ(reported, 1);
   }
+}
+
+// A parameter, and a view that records the one it was set up with.
+struct NamedParam : ParamView {
+  std::string name;
+  std::shared_ptr<const ParamView> Clone() const override { return std::make_shared<NamedParam>(*this); }
+};
+
+class NamedView : public BaseView {
+ public:
+  std::string setUpWith;  // "?" when set up with no NamedParam
+  void On_Setup(const ParamView* param) override {
+    const auto* named = dynamic_cast<const NamedParam*>(param);
+    setUpWith = named ? named->name : "?";
+  }
+};
+
+class ViewParamTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    for (ViewIndex index : ViewConfig::viewIndices)
+      Resources::Register("View/" + ViewName(index), [](Transform* parent) {
+        GameObject* object = GameObject::Create("NamedView");
+        object->transform().SetParent(parent, false);
+        auto* animation = object->AddComponent<BaseViewAnimation>();
+        animation->canvasGroup = object->AddComponent<CanvasGroup>();
+        object->AddComponent<NamedView>()->baseViewAnimation = animation;
+        return object;
+      });
+    views = GameObject::Create("Views")->AddComponent<ViewMgr>();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    RegisterShellTemplates();  // the real views again, for what runs next in this process
+  }
+  ViewMgr* views = nullptr;
+};
+
+TEST_F(ViewParamTest, AViewWaitingForTheCurrentOneToFadeOutIsSetUpWithACopyOfTheParameter) {
+  {
+    NamedParam local;  // changed, then gone, long before the empty view has faded out
+    local.name = "Kept";
+    views->SwitchView(ViewIndex::StartView, &local);
+    local.name = "Changed";
+  }
+  Frames(40);
+  EXPECT_EQ(static_cast<NamedView*>(views->GetView(ViewIndex::StartView))->setUpWith, "Kept");
 }
 
 }  // namespace
