@@ -35,6 +35,7 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   waitlog "TEXT" [MAX]             step until a new log line contains TEXT
   snapshot NAME                    keep the dump of this moment under snapshots.NAME
   timescale S                      set the time scale
+  back                             the phone's back button (Escape in a window)
   quit                             run the quit sequence, then stop
 Input given by a command applies to the next frame stepped. A wait that reaches MAX
 (default 30 s) goes on and is listed under "timeouts". A bad line, an unknown command

@@ -33,24 +33,33 @@ void LoadingSceneMgr::ShowProgress(float amount) {
   if (loadingProgressImage) loadingProgressImage->fillAmount = amount;
 }
 
+bool LoadingSceneMgr::InBuildList(const Target& target) {
+  const SceneManager& scenes = Engine::Get().scenes;
+  int index = target.ByIndex() ? target.index : scenes.IndexOf(target.name);
+  return index >= 0 && index < static_cast<int>(scenes.BuildList().size());
+}
+
 Routine LoadingSceneMgr::LoadProgress(Target target, CallBack callBack) {
   timeChange = isStart ? ShellTimings::loadFill : ShellTimings::firstLoadFill;
   isStart = true;
-  ++_loadsRunning;
   if (uiObject) uiObject->SetActive(true);
   SceneManager& scenes = Engine::Get().scenes;
-  auto operation = target.index >= 0 || target.name.empty() ? scenes.LoadSceneAsync(target.index)
-                                                            : scenes.LoadSceneAsync(target.name);
-  if (progressLB) progressLB->text = "10%";
-  if (loadingProgressImage) loadingProgressImage->fillAmount = 0.1f;
+  // The scene manager logs a scene that is not in its build list, once, and never loads it. The
+  // screen stays up for it, but only loads that can finish count, so the next one that does takes
+  // the screen down.
+  const bool canFinish = InBuildList(target);
+  auto operation = target.ByIndex() ? scenes.LoadSceneAsync(target.index) : scenes.LoadSceneAsync(target.name);
+  ShowProgress(kStartFill);
+  if (!canFinish) co_return;
+  ++_loadsRunning;
   WaitUntil loaded{[operation] { return operation->isDone; }};
   co_await loaded;
-  FillBar(target.index >= 0, std::move(callBack));
+  FillBar(target.ByIndex(), std::move(callBack));
 }
 
 void LoadingSceneMgr::FillBar(bool byIndex, CallBack callBack) {
   // Each load fills its own bar value; the shown one is the latest update.
-  auto fill = std::make_shared<float>(0.1f);
+  auto fill = std::make_shared<float>(kStartFill);
   Tweens::To([fill] { return *fill; }, [fill](const float& v) { *fill = v; }, 1.0f, timeChange)
       .SetTarget(this)
       .OnUpdate([this, fill] { ShowProgress(*fill); })

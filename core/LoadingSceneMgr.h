@@ -28,7 +28,8 @@ class LoadingSceneMgr : public SceneSingleton<LoadingSceneMgr> {
   Routine LoadSceneByIndexProgress(int indexScene, CallBack callBack);
   Routine LoadSceneByNameProgress(std::string nameScene, CallBack callBack);
 
-  // True while any load has not yet finished filling its bar.
+  // True while a load that can finish has not yet filled its bar (one of a scene that is not in
+  // the build list never finishes and does not count).
   bool IsLoading() const { return _loadsRunning > 0; }
   void DescribeFields(FieldWriter& w) const override;
 
@@ -36,7 +37,11 @@ class LoadingSceneMgr : public SceneSingleton<LoadingSceneMgr> {
   struct Target {
     int index = -1;
     std::string name;
+    bool ByIndex() const { return index >= 0 || name.empty(); }
   };
+  static constexpr float kStartFill = 0.1f;  // the bar stands here until the scene is in
+
+  static bool InBuildList(const Target& target);
   Routine LoadProgress(Target target, CallBack callBack);
   // After the scene is in: the bar from 10 % to 100 % over timeChange, then the caller's callback.
   void FillBar(bool byIndex, CallBack callBack);
@@ -44,7 +49,7 @@ class LoadingSceneMgr : public SceneSingleton<LoadingSceneMgr> {
 
   bool isStart = false;
   float timeChange = 0.5f;
-  float amout = 0;  // fill of the latest load
+  float amout = kStartFill;  // fill of the latest load
   int _loadsRunning = 0;
 };
 

@@ -83,6 +83,8 @@ bool AdInterstitial::Show() {
   return true;
 }
 
+bool AdInterstitial::PressBack() { return _showing && _network.Views().CloseInterstitial(); }
+
 void AdInterstitial::OnClosedByUser() {
   _showing = false;
   _network.RecordClose(*this);

@@ -107,6 +107,9 @@ class AdInterstitial : public AdUnit {
   // Puts a loaded ad on screen (it can be shown once); false when none is loaded or one is up.
   bool Show();
   bool IsShowing() const { return _showing; }
+  // The phone's back button while the ad is on screen closes it, as its close button does; false
+  // when it is not showing.
+  bool PressBack();
 
  private:
   void OnClosedByUser();

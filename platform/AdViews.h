@@ -15,6 +15,9 @@ class AdViews {
   // The full-screen view `AdInterstitial`: its close button `btn_Close` hides it and then calls
   // `onClose`; a tap on the ad itself calls `onClick`.
   virtual void ShowInterstitial(std::function<void()> onClose, std::function<void()> onClick) = 0;
+  // Takes the interstitial down as its close button does, `onClose` included (the phone's back
+  // button does this too); false when none is up.
+  virtual bool CloseInterstitial() = 0;
 };
 
 }  // namespace vindra

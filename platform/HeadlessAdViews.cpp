@@ -21,7 +21,7 @@ void HeadlessAdViews::ShowInterstitial(std::function<void()> onClose, std::funct
   _onInterstitialClick = std::move(onClick);
 }
 
-bool HeadlessAdViews::PressClose() {
+bool HeadlessAdViews::CloseInterstitial() {
   if (!_onClose) return false;
   auto onClose = std::exchange(_onClose, nullptr);
   _onInterstitialClick = nullptr;

@@ -12,13 +12,13 @@ class HeadlessAdViews : public AdViews {
   void ShowBanner(float heightPixels, std::function<void()> onClick) override;
   void HideBanner() override;
   void ShowInterstitial(std::function<void()> onClose, std::function<void()> onClick) override;
+  bool CloseInterstitial() override;
 
   bool BannerVisible() const { return _bannerVisible; }
   float BannerHeight() const { return _bannerHeight; }
   bool InterstitialShowing() const { return static_cast<bool>(_onClose); }
 
-  // The user's actions; each returns false when there is nothing to press.
-  bool PressClose();
+  // The user's other actions (closing is CloseInterstitial); false when there is nothing to press.
   bool ClickBanner();
   bool ClickInterstitial();
 

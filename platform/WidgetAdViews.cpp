@@ -1,8 +1,9 @@
 // Building and driving the ad widgets.
 #include "platform/WidgetAdViews.h"
 
-#include "engine/core/Engine.h"
+#include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/procedural/Icons.h"
 #include "engine/ui/Canvas.h"
@@ -52,14 +53,16 @@ void WidgetAdViews::BuildInterstitial() {
   Button* close = MakeButton("btn_Close", root, {{1, 1}, {1, 1}, {-36, -60}, {88, 88}}, Colors::white, 44);
   MakeIconImage("icon_Close", close->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48}},
                 Texture::Make(MakeIcon(IconKind::Close, 96, Hex(0x3b3552)), "icon_close"));
-  close->onClick.AddListener([this] {
-    _interstitial->SetActive(false);
-    Engine::Get().input.SetWithheld(false);
-    auto onClose = std::move(_onClose);
-    _onClose = nullptr;
-    if (onClose) onClose();
-  });
+  close->onClick.AddListener([this] { CloseInterstitial(); });
   _interstitial->SetActive(false);
+}
+
+bool WidgetAdViews::CloseInterstitial() {
+  if (!_interstitial->ActiveSelf()) return false;
+  _interstitial->SetActive(false);
+  Engine::Get().input.SetWithheld(false);
+  if (auto onClose = std::exchange(_onClose, nullptr)) onClose();
+  return true;
 }
 
 void WidgetAdViews::ShowBanner(float heightPixels, std::function<void()> onClick) {

@@ -20,6 +20,7 @@ class WidgetAdViews : public AdViews {
   void ShowBanner(float heightPixels, std::function<void()> onClick) override;
   void HideBanner() override;
   void ShowInterstitial(std::function<void()> onClose, std::function<void()> onClick) override;
+  bool CloseInterstitial() override;
 
  private:
   void BuildBanner();

@@ -28,6 +28,8 @@ void AdsControl::Show_Interstitial(std::function<void()> actionCallback) {
     actionCallback();
 }
 
+bool AdsControl::HandleBackButton() { return _ads && _ads->HandleBackButton(); }
+
 float AdsControl::Return_Height_Banner_OnGame() const { return _ads ? _ads->Return_Height_Banner_OnGame() : 0.0f; }
 
 void AdsControl::DescribeFields(FieldWriter& w) const {

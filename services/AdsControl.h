@@ -22,6 +22,9 @@ class AdsControl : public SceneSingleton<AdsControl> {
   // `actionCallback` runs at once when nothing may or can be shown, else when the shown ad closes.
   void Show_Interstitial(std::function<void()> actionCallback);
   float Return_Height_Banner_OnGame() const;
+  // The phone's back button: true when it was the ad's (an interstitial is up, and closes), and
+  // the app must then ignore it.
+  bool HandleBackButton();
 
   void DescribeFields(FieldWriter& w) const override;
 

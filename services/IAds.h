@@ -20,6 +20,9 @@ class IAds {
   virtual bool IsInterReady() const = 0;
   // Screen pixels taken by the banner area.
   virtual float Return_Height_Banner_OnGame() const = 0;
+  // The phone's back button. From an interstitial's show until its closing has been handled the
+  // press is the ad's, which closes if it is still on screen; true then, and the app ignores it.
+  virtual bool HandleBackButton() = 0;
   // The provider's state for the dump, under its facade's fields.
   virtual void DescribeFields(FieldWriter& /*w*/) const {}
 };

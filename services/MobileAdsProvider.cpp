@@ -56,7 +56,7 @@ void MobileAdsProvider::Show_Interstitial(std::function<void()> actionCallback) 
   if (PacingAllows(now) && isShowInter && IsInterReady()) {
     m_actionCallBack = std::move(actionCallback);
     _timeShowInters = now;
-    m_interstitial->Show();
+    _interstitialUp = m_interstitial->Show();
     return;
   }
   if (actionCallback) actionCallback();
@@ -94,7 +94,14 @@ void MobileAdsProvider::RequestInterstitial() {
   m_interstitial->Load(CreateAdRequest());
 }
 
+bool MobileAdsProvider::HandleBackButton() {
+  if (!_interstitialUp) return false;
+  m_interstitial->PressBack();  // false when it is already on its way down: the press is still the ad's
+  return true;
+}
+
 void MobileAdsProvider::HandleInterstitialClosed() {
+  _interstitialUp = false;
   if (auto action = std::exchange(m_actionCallBack, nullptr)) action();
   RequestInterstitial();
   Debug::Log("HandleInterstitialClosed event received");
@@ -141,6 +148,7 @@ void MobileAdsProvider::DescribeFields(FieldWriter& w) const {
   w("_timeShowInters", _timeShowInters);
   w("DefaultTimeShow", DefaultTimeShow);
   w.Show("m_actionCallBack", static_cast<bool>(m_actionCallBack));
+  w("interstitialUp", _interstitialUp);
   w("isShowBanner", isShowBanner);
   w("isShowInter", isShowInter);
 }

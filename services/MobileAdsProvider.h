@@ -26,6 +26,7 @@ class MobileAdsProvider : public IAds {
   bool IsInterReady() const override;
   // The banner's height in pixels (its dp height × dpi / 160) plus a 55-pixel margin.
   float Return_Height_Banner_OnGame() const override;
+  bool HandleBackButton() override;
   void DescribeFields(FieldWriter& w) const override;
 
   // Takes unit ids, switches and pacing from the stored application information.
@@ -56,6 +57,7 @@ class MobileAdsProvider : public IAds {
   double _timeShowInters = -1;  // app seconds of the last show; negative: none yet
   double DefaultTimeShow = 30;  // seconds that must pass between two interstitials
   std::function<void()> m_actionCallBack;
+  bool _interstitialUp = false;  // shown, and its closing not yet handled
   bool isShowBanner = true;
   bool isShowInter = true;
 };

@@ -1,5 +1,5 @@
 // The phone's back button (Escape on a desktop): inside a toy it acts as the home button, on the
-// home screen it quits the app.
+// home screen it quits the app; an interstitial it closes, and while a scene loads it does nothing.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 #include "ui/DialogManager.h"
 
 #include "engine/core/Resources.h"
+#include "ui/ParamCopy.h"
 
 namespace vindra {
 
@@ -46,8 +47,8 @@ void DialogManager::ShowDialog(DialogIndex index, const DialogParam* param, std:
     Present(dialog, param, std::move(callBack));
     return;
   }
-  Dismiss(currentDialog, [this, dialog, param, callBack = std::move(callBack)]() mutable {
-    Present(dialog, param, std::move(callBack));
+  Dismiss(currentDialog, [this, dialog, kept = CopyParam(param), callBack = std::move(callBack)]() mutable {
+    Present(dialog, kept.get(), std::move(callBack));
   });
 }
 

@@ -16,6 +16,8 @@ class DialogManager : public SceneSingleton<DialogManager> {
   Transform* anchorView = nullptr;  // parent of the dialog objects
 
   void Awake() override;
+  // `param` may be the caller's local: it is copied when the set-up waits for the current dialog
+  // to close.
   void ShowDialog(DialogIndex index, const DialogParam* param = nullptr, std::function<void(Component*)> callBack = {});
   // Shows the dialog above the current one without closing it.
   void ShowDialogBack(DialogIndex index, const DialogParam* param = nullptr, std::function<void(Component*)> callBack = {});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace vindra {
@@ -19,6 +20,8 @@ std::string ViewName(ViewIndex index);
 // An empty base for view parameters; no view uses one.
 struct ParamView {
   virtual ~ParamView() = default;
+  // A copy of the same dynamic type; every derived parameter overrides it.
+  virtual std::shared_ptr<const ParamView> Clone() const { return std::make_shared<ParamView>(*this); }
 };
 
 }  // namespace vindra

@@ -2,6 +2,7 @@
 #include "ui/ViewMgr.h"
 
 #include "engine/core/Resources.h"
+#include "ui/ParamCopy.h"
 
 namespace vindra {
 
@@ -41,9 +42,9 @@ void ViewMgr::SwitchView(ViewIndex viewIndex, const ParamView* param, std::funct
     return;
   }
   BaseView* old = _nowView;
-  old->OnHide([this, old, next, param, callBack = std::move(callBack)]() mutable {
+  old->OnHide([this, old, next, kept = CopyParam(param), callBack = std::move(callBack)]() mutable {
     old->gameObject().SetActive(false);
-    ShowAsCurrent(next, param, std::move(callBack));
+    ShowAsCurrent(next, kept.get(), std::move(callBack));
   });
 }
 

@@ -15,6 +15,8 @@ class ViewMgr : public SceneSingleton<ViewMgr> {
   Transform* anchorView = nullptr;  // parent of the view objects
 
   void Awake() override;
+  // `param` may be the caller's local: it is copied when the set-up waits for the current view to
+  // fade out.
   void SwitchView(ViewIndex viewIndex, const ParamView* param = nullptr, std::function<void(Component*)> callBack = {});
   void HideCurrentView(std::function<void(Component*)> callBack = {});
   BaseView* NowView() const { return _nowView; }

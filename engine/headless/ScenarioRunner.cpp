@@ -159,6 +159,12 @@ bool ScenarioRunner::Execute(const ScriptCommand& cmd) {
     }
     case Kind::Snapshot: _snapshots[cmd.text] = BuildDump(_engine); return true;
     case Kind::TimeScale: _engine.time.timeScale = v[0]; return true;
+    case Kind::Back: {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Back;
+      _engine.input.Queue(e);
+      return true;
+    }
     case Kind::Quit: RunQuit(); return true;
   }
   return true;

@@ -35,6 +35,7 @@ const std::map<std::string, Syntax>& Commands() {
       {"waitlog", {Kind::WaitLog, "waitlog \"TEXT\" [MAX]"}},
       {"snapshot", {Kind::Snapshot, "snapshot NAME"}},
       {"timescale", {Kind::TimeScale, "timescale S"}},
+      {"back", {Kind::Back, "back"}},
       {"quit", {Kind::Quit, "quit"}},
   };
   return commands;
@@ -117,6 +118,7 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
       if (!(err = exactly(2)).empty()) return err;
       return numbers(0, 2);
     case Kind::Up:
+    case Kind::Back:
     case Kind::Quit: return exactly(0);
     case Kind::Drag:
       if (!(err = exactly(5)).empty() || !(err = numbers(0, 5)).empty()) return err;

@@ -28,6 +28,7 @@ waitscene Game_63 5
 waitlog "Loading Scene Complete!" 3
 snapshot before
 timescale 0
+back
 quit
 )",
                                     error);
@@ -37,7 +38,7 @@ quit
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
                                       Kind::Drag, Kind::Touch, Kind::TouchDrag, Kind::Tilt, Kind::Click,
                                       Kind::TapObject, Kind::WaitScene, Kind::WaitLog, Kind::Snapshot,
-                                      Kind::TimeScale, Kind::Quit}));
+                                      Kind::TimeScale, Kind::Back, Kind::Quit}));
   const auto& waitlog = script->commands[13];
   EXPECT_EQ(waitlog.text, "Loading Scene Complete!");
   EXPECT_EQ(waitlog.maxSeconds, 3.0f);

@@ -111,7 +111,7 @@ TEST_F(AdNetworkTest, AnInterstitialShowsOnceAndReportsItsLifecycle) {
   EXPECT_TRUE(views->InterstitialShowing());
   AdvanceTo(*network, 2.0);
   EXPECT_TRUE(views->ClickInterstitial());
-  EXPECT_TRUE(views->PressClose());
+  EXPECT_TRUE(views->CloseInterstitial());
   EXPECT_FALSE(views->InterstitialShowing());
   AdvanceTo(*network, 3.0);
   EXPECT_EQ(log.Events(), (std::vector<std::string>{"loaded", "opening", "left", "closed"}));

@@ -41,7 +41,7 @@ class AdsTest : public test::ShellServicesFixture {
     auto ran = std::make_shared<bool>(false);
     ads->Show_Interstitial([ran] { *ran = true; });
     if (*ran) return true;
-    EXPECT_TRUE(Views().PressClose());
+    EXPECT_TRUE(Views().CloseInterstitial());
     Frames(2);
     EXPECT_TRUE(*ran);
     return false;
@@ -118,7 +118,7 @@ TEST_F(AdsTest, TheContinuationRunsOnTheMainThreadAfterTheCloseAndBeforeTheClose
   EXPECT_FALSE(ran);
   Frames(2);
   EXPECT_TRUE(Logged("HandleInterstitialOpened event received"));
-  ASSERT_TRUE(Views().PressClose());
+  ASSERT_TRUE(Views().CloseInterstitial());
   // Acting between frames, as a test does: the worker raises the close at the end of the next
   // frame, and the main thread handles it at the start of the one after.
   Frames(1);
@@ -134,6 +134,22 @@ TEST_F(AdsTest, TheContinuationRunsOnTheMainThreadAfterTheCloseAndBeforeTheClose
   auto dump = BuildDump(*engine);
   EXPECT_EQ(dump["ads"]["shows"].size(), 1u);
   EXPECT_EQ(dump["ads"]["closes"].size(), 1u);
+}
+
+TEST_F(AdsTest, TheBackButtonIsTheAdsFromItsShowUntilItsCloseIsHandled) {
+  StartAds();
+  EXPECT_FALSE(ads->HandleBackButton());  // nothing up: the app's
+  int ran = 0;
+  ads->Show_Interstitial([&] { ++ran; });
+  Frames(2);
+  EXPECT_TRUE(ads->HandleBackButton());
+  EXPECT_FALSE(Views().InterstitialShowing());
+  EXPECT_TRUE(ads->HandleBackButton());  // closing but not yet handled: still the ad's, and nothing more
+  Frames(2);
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(ads->HandleBackButton());
+  EXPECT_EQ(BuildDump(*engine)["ads"]["closes"].size(), 1u);
+  EXPECT_EQ(GlobalLog().Count("HandleInterstitialClosed event received"), 1u);
 }
 
 TEST_F(AdsTest, InterstitialsAreAtLeastTheDelayApart) {

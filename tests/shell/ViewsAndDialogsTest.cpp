@@ -1,16 +1,24 @@
-// Cross-fades, dialog scaling and overlapping loads in the booted shell.
+// Cross-fades, dialog scaling, overlapping and failing loads, and the back button in the booted
+// shell; parameters kept across a view's fade with views that record them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "toys/Sandbox/SandboxScene.h"
 #include "core/LoadingSceneMgr.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
 #include "support/ToyScenario.h"
+#include "ui/BaseViewAnimation.h"
 #include "ui/DialogManager.h"
+#include "ui/Dialog_Message.h"
+#include "ui/ShellTemplates.h"
 #include "ui/ToyLauncher.h"
 #include "ui/StartView.h"
 #include "ui/ViewMgr.h"
@@ -22,6 +30,9 @@ class ViewsAndDialogsTest : public test::ToyScenario {
  protected:
   void SetUp() override {
     ToyScenario::SetUp();
+    Boot();
+  }
+  void Boot() {
     BootShell({{{"TestToy", "Test Toy", Hex(0xa8e6cf), nullptr}, BuildSandboxScene}});
     Script("wait 6");  // start-up done, home screen up
   }
@@ -80,6 +91,27 @@ TEST_F(ViewsAndDialogsTest, ShowingADialogClosesTheCurrentOneFirst) {
   EXPECT_EQ(dialogs->CurrentDialog(), dialogs->GetDialog(DialogIndex::DialogRate));
 }
 
+TEST_F(ViewsAndDialogsTest, ADialogWaitingForTheCurrentOneToCloseIsSetUpWithACopyOfTheParameter) {
+  DialogManager* dialogs = DialogManager::Instance();
+  dialogs->ShowDialog(DialogIndex::DialogRate);
+  Frames(20);
+  bool closed = false;
+  {
+    DialogMessageParam local;  // changed, then gone, long before the rate dialog has shrunk away
+    local._title = "Kept";
+    local._bodyText = "A copy";
+    local.callBack = [&] { closed = true; };
+    dialogs->ShowDialog(DialogIndex::DialogMessage, &local);
+    local._title = local._bodyText = "Changed";
+  }
+  Frames(40);
+  auto* message = static_cast<Dialog_Message*>(dialogs->GetDialog(DialogIndex::DialogMessage));
+  EXPECT_EQ(message->_txt_Title->text, "Kept");
+  EXPECT_EQ(message->_txt_Body->text, "A copy");
+  Script("click Dialog_Message/btn_Close\nframes 1");
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheLaterOne) {
   LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
   loader->LoadSceneByIndex(2);
@@ -90,6 +122,35 @@ TEST_F(ViewsAndDialogsTest, AnEarlierLoadEndingFirstKeepsTheLoadingScreenForTheL
   Frames(20);
   EXPECT_FALSE(loader->uiObject->ActiveSelf());
   EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");  // the later one wins
+}
+
+TEST_F(ViewsAndDialogsTest, ALoadOfAnUnknownSceneIsLoggedOnceAndLeavesTheScreenToTheNextLoad) {
+  using Start = std::function<void(LoadingSceneMgr&, LoadingSceneMgr::CallBack)>;
+  struct Case {
+    const char* what;
+    Start start;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"by name", [](LoadingSceneMgr& l, LoadingSceneMgr::CallBack c) { l.LoadSceneByName("NoSuchToy", c); },
+       "Scene 'NoSuchToy' couldn't be loaded"},
+      {"by number", [](LoadingSceneMgr& l, LoadingSceneMgr::CallBack c) { l.LoadSceneByIndex(99, c); },
+       "Scene with build index 99 couldn't be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
+    bool called = false;
+    c.start(*loader, [&] { called = true; });
+    Frames(60);
+    EXPECT_TRUE(loader->uiObject->ActiveSelf());  // nothing comes: the screen stays up
+    loader->LoadSceneByName("Home");
+    Frames(60);
+    EXPECT_FALSE(loader->uiObject->ActiveSelf());
+    EXPECT_FALSE(loader->IsLoading());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(GlobalLog().Count(c.logged), 1u);
+  }
 }
 
 TEST_F(ViewsAndDialogsTest, OnlyALoadByNumberLogsItsCompletionAndThatAfterTheCallback) {
@@ -119,33 +180,107 @@ TEST_F(ViewsAndDialogsTest, AtTimeScaleZeroTheBarHoldsAtTenPercent) {
   bool called = false;
   Time::SetTimeScale(0);
   loader->LoadSceneByIndex(1, [&] { called = true; });
+  auto amout = [&] { return Fields(Dump(), "BootMgr", "LoadingSceneMgr")["amout"].get<float>(); };
+  EXPECT_FLOAT_EQ(amout(), 0.1f);  // from the start of the load, not from the fill's first update
   Frames(120);
   EXPECT_EQ(loader->progressLB->text, "10%");
+  EXPECT_FLOAT_EQ(amout(), 0.1f);
   EXPECT_FALSE(called);
   EXPECT_TRUE(loader->uiObject->ActiveSelf());
 }
 
-}  // namespace
-}  // namespace vindra
-
-namespace vindra {
-namespace {
-
 TEST_F(ViewsAndDialogsTest, TheBackButtonGoesHomeFromAToyAndQuitsFromHome) {
-  auto back = [this] {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Back;
-    engine().input.Queue(e);
-    Frames(1);
-  };
   OpenToy("TestToy", engine().scenes.IndexOf("TestToy"));
-  Script("waitscene TestToy 5\nwait 1");
-  back();
-  Script("frames 2\nclick btn_Close\nwaitscene Home 5\nwait 1");  // home goes behind an interstitial
+  Script("waitscene TestToy 5\nwait 1\nback\nframes 2");
+  Script("click btn_Close\nwaitscene Home 5\nwait 1");  // home goes behind an interstitial
   EXPECT_EQ(engine().scenes.ActiveScene().Name(), "Home");
   EXPECT_FALSE(engine().application.quitRequested);
-  back();
+  Script("back\nframes 1");
   EXPECT_TRUE(Session().Runner().QuitRan());
+}
+
+// While an interstitial covers the app the back button is the ad's, as on a phone: it closes the
+// ad and the app's own back (home, quit) does not run; a second press lands on the loading screen.
+TEST_F(ViewsAndDialogsTest, TheBackButtonClosesAnInterstitialWhoseContinuationThenRunsOnce) {
+  struct Case {
+    const char* where;
+    std::function<void()> bringUpAd;
+    const char* leadsTo;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"in a toy",
+       [&] {
+         OpenToy("TestToy", engine().scenes.IndexOf("TestToy"));
+         Script("waitscene TestToy 5\nwait 1\nclick btn_Home\nframes 2");
+       },
+       "Home", "Level_End"},
+      {"on the home screen", [&] { Script("click TestToy\nframes 2"); }, "TestToy", "LevelStart"},
+      {"on the frame the ad comes up", [&] { Script("click TestToy"); }, "TestToy", "LevelStart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Boot();
+    c.bringUpAd();
+    Script(std::string("back\nframes 1\nback\nwaitscene ") + c.leadsTo + " 5\nwait 1");
+    nlohmann::ordered_json dump = Dump();
+    EXPECT_EQ(engine().scenes.ActiveScene().Name(), c.leadsTo);
+    EXPECT_FALSE(Session().Runner().QuitRan());
+    EXPECT_EQ(dump["ads"]["shows"].size(), 1u);
+    EXPECT_EQ(dump["ads"]["closes"].size(), 1u);
+    EXPECT_EQ(GlobalLog().Count("HandleInterstitialClosed event received"), 1u);
+    int reported = 0;
+    for (const auto& e : dump["analytics"]) reported += e["event"] == c.reported;
+    EXPECT_EQ(reported, 1);
+  }
+}
+
+// A parameter, and a view that records the one it was set up with.
+struct NamedParam : ParamView {
+  std::string name;
+  std::shared_ptr<const ParamView> Clone() const override { return std::make_shared<NamedParam>(*this); }
+};
+
+class NamedView : public BaseView {
+ public:
+  std::string setUpWith;  // "?" when set up with no NamedParam
+  void On_Setup(const ParamView* param) override {
+    const auto* named = dynamic_cast<const NamedParam*>(param);
+    setUpWith = named ? named->name : "?";
+  }
+};
+
+class ViewParamTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    for (ViewIndex index : ViewConfig::viewIndices)
+      Resources::Register("View/" + ViewName(index), [](Transform* parent) {
+        GameObject* object = GameObject::Create("NamedView");
+        object->transform().SetParent(parent, false);
+        auto* animation = object->AddComponent<BaseViewAnimation>();
+        animation->canvasGroup = object->AddComponent<CanvasGroup>();
+        object->AddComponent<NamedView>()->baseViewAnimation = animation;
+        return object;
+      });
+    views = GameObject::Create("Views")->AddComponent<ViewMgr>();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    RegisterShellTemplates();  // the real views again, for what runs next in this process
+  }
+  ViewMgr* views = nullptr;
+};
+
+TEST_F(ViewParamTest, AViewWaitingForTheCurrentOneToFadeOutIsSetUpWithACopyOfTheParameter) {
+  {
+    NamedParam local;  // changed, then gone, long before the empty view has faded out
+    local.name = "Kept";
+    views->SwitchView(ViewIndex::StartView, &local);
+    local.name = "Changed";
+  }
+  Frames(40);
+  EXPECT_EQ(static_cast<NamedView*>(views->GetView(ViewIndex::StartView))->setUpWith, "Kept");
 }
 
 }  // namespace
