@@ -1,8 +1,6 @@
 // The window frame loop: events in, a frame stepped in real time, the picture shown.
 #include "app/WindowRun.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <iostream>
 #include <vector>
@@ -17,7 +15,7 @@ namespace vindra {
 namespace {
 
 void HookDesktop(Engine& engine, SdlControllerRumble& rumble) {
-  engine.application.urlOpener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  engine.application.urlOpener = &SdlWindow::OpenUrl;
   if (HapticSystem* haptics = engine.GetSystem<HapticSystem>())
     haptics->SetRumble([&rumble](float strength, int milliseconds) { rumble.Rumble(strength, milliseconds); });
 }
@@ -38,8 +36,7 @@ int RunWindow(const CommandLine& options, AppContent content) {
     std::cerr << "vindra: no scene '" << options.scene << "'; staying on the home menu\n";
 
   std::vector<InputEvent> events;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  double last = SdlWindow::Seconds();
   while (!engine.application.quitRequested) {
     events.clear();
     session.Window()->PollEvents(events);
@@ -47,8 +44,8 @@ int RunWindow(const CommandLine& options, AppContent content) {
       if (e.kind == InputEvent::Kind::Resize) Screen::SetResolution(e.size.x, e.size.y, false);
       engine.input.Queue(e);
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / frequency);
+    const double now = SdlWindow::Seconds();
+    const float dt = static_cast<float>(now - last);
     last = now;
     engine.Step(std::clamp(dt, 0.0f, 0.25f));
     if (engine.input.QuitRequested()) Application::Quit();

@@ -40,6 +40,10 @@ class SdlWindow final : public GraphicsContext {
   ivec2 DrawableSize() const;
   void SetTitle(const std::string& title);
   bool IsGles() const { return _gles; }
+  // Seconds on a monotonic clock, for the frame loop's real frame times.
+  static double Seconds();
+  // Opens an address with the desktop's handler (a browser, a store page).
+  static void OpenUrl(const std::string& url);
 
  private:
   SdlWindow() = default;
