@@ -8,8 +8,9 @@ VINDRA := build/release/app/vindra
 deps:
 	@scripts/install-deps.sh
 
+# CMAKE_FLAGS adds configure options, e.g. CMAKE_FLAGS=-DVINDRA_WERROR=ON as CI does.
 build-%: deps
-	@cmake --preset $* >/dev/null
+	@cmake --preset $* $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset $* -j$(JOBS)
 
 # A window when there is a display; otherwise a short headless demo that says so.
@@ -28,14 +29,11 @@ test: build-release
 test-asan: build-asan
 	@ctest --preset asan -j$(JOBS)
 
-# The engine's own suites under the sanitizers: what CI runs after `make test`, to stay quick.
-ENGINE_SUITES := engine headless geometry procedural text render graphics audio haptics physics ui
-empty :=
-space := $(empty) $(empty)
+# The suites CI runs under the sanitizers after `make test` (listed in tests/CMakeLists.txt).
 test-asan-engine: deps
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j$(JOBS) --target $(addprefix test_,$(ENGINE_SUITES))
-	@ctest --preset asan -j$(JOBS) -L '^($(subst $(space),|,$(ENGINE_SUITES)))$$'
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j$(JOBS) --target ci_asan_suites
+	@ctest --preset asan -j$(JOBS) -L "$$(cat build/asan/ci-asan-labels.txt)"
 
 bench: build-bench
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
