@@ -16,7 +16,6 @@ constexpr float kKnifeTravel = 4;         // from the rest height down to the lo
 constexpr float kFinishDistance = 0.1f;   // the stroke is finished this close to the lowest point
 constexpr float kKnifeReturnSeconds = 0.15f;
 constexpr float kSetUpDelaySeconds = 3;
-constexpr float kPointYAtRest = 0.1f;     // "_PointY" with the knife at rest, and (negated) at the bottom
 }  // namespace
 
 void AsmrSlicingController::Configure(GameObject& knife, std::vector<std::string> slicingObjects) {

@@ -13,6 +13,9 @@
 
 namespace vindra {
 
+// "_PointY" with the knife at rest; its negation with the knife at its lowest point.
+inline constexpr float kPointYAtRest = 0.1f;
+
 struct CutPiece {
   bool _inProgress = false;
   Ref<GameObject> _slice;

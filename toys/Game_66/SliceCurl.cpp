@@ -6,12 +6,9 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "toys/Game_66/CutPiece.h"
 
 namespace vindra {
-
-namespace {
-constexpr float kPointYAtRest = 0.1f;
-}  // namespace
 
 vec3 SliceCurl::Curl(const vec3& point, float level, float cutX, float radius) {
   const float along = point.y - level;  // arc length up the piece from the blade
