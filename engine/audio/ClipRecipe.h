@@ -1,5 +1,5 @@
-// A synthesised clip's recipe: its name and a deterministic synthesis, kept by whoever plays it
-// (a toy, the toys' Kit, the shell) and registered with the clip cache.
+// A synthesised clip's recipe: its name and a deterministic synthesis, kept by the code that plays
+// the clip and registered with the clip cache.
 #pragma once
 
 #include <functional>
