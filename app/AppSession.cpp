@@ -65,6 +65,8 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   _engine->application.fixedNow = options.now;
   _engine->scenes.SetBuildList(std::move(content.scenes));
   ToyCatalog::Set(std::move(content.toys));
+  // Before the warm-up that InstallSystems starts, which then covers every clip of the run.
+  Clips::Register(std::move(content.clips));
   AppSettings settings = AppSettings::Load(config.dataDir);
   if (!options.remoteUrl.empty()) settings.SetRemoteUrl(options.remoteUrl);
   AppSettings::Install(*_engine, std::move(settings));
@@ -78,6 +80,9 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
 }
 
 AppSession::~AppSession() {
+  // The clip warm-up is this session's: the next one in the process (tests run many) may register
+  // clips of its own, which no warm-up may be reading then.
+  Clips::Cache().StopWarmUp();
   _runner.reset();
   _engine.reset();
   _render.reset();

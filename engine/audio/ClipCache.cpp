@@ -1,5 +1,7 @@
-// Lazy, thread-safe synthesis of library clips.
+// Registration and lazy, thread-safe synthesis of library clips.
 #include "engine/audio/ClipCache.h"
+
+#include <cassert>
 
 #include "engine/core/Log.h"
 
@@ -8,15 +10,37 @@ namespace {
 
 constexpr double kSilenceSeconds = 0.05;
 
-}  // namespace
-
-ClipCache::ClipCache() {
-  for (const ClipRecipe& recipe : ClipRecipes()) _entries.try_emplace(recipe.name, recipe);
+// Whether a second recipe for a name is the first one again, as far as can be told: the same
+// kind, the same type of callable and, for plain functions, the same function. Two lambdas of
+// one type (one per xylophone bar, say) cannot be told apart and count as the same.
+bool SameRecipe(const ClipRecipe& a, const ClipRecipe& b) {
+  using Function = std::vector<float> (*)();
+  if (a.loop != b.loop || a.synthesise.target_type() != b.synthesise.target_type()) return false;
+  const Function* fa = a.synthesise.target<Function>();
+  const Function* fb = b.synthesise.target<Function>();
+  return !fa || !fb || *fa == *fb;
 }
 
-ClipCache::~ClipCache() {
-  _stopping = true;
-  WaitForWarmUp();
+}  // namespace
+
+ClipCache::~ClipCache() { StopWarmUp(); }
+
+void ClipCache::Register(std::vector<ClipRecipe> recipes) {
+  std::lock_guard lock(_warmMutex);
+  for (ClipRecipe& recipe : recipes) {
+    assert(recipe.synthesise && "ClipRecipe needs a synthesise function");
+    const auto found = _entries.find(recipe.name);
+    if (found != _entries.end()) {
+      if (!SameRecipe(found->second.recipe, recipe))
+        Debug::LogError("Audio: clip \"" + recipe.name + "\" registered again with another recipe; the first is kept.");
+      continue;
+    }
+    assert(!_warmer.joinable() &&
+           "ClipCache::Register: a warm-up reads the library; register every recipe before WarmAllInBackground, "
+           "or call WaitForWarmUp or StopWarmUp first");
+    std::string name = recipe.name;
+    _entries.try_emplace(std::move(name), std::move(recipe));
+  }
 }
 
 std::shared_ptr<const AudioClip> ClipCache::Get(std::string_view name) {
@@ -45,8 +69,7 @@ std::shared_ptr<const AudioClip> ClipCache::Silence(std::string_view name) {
 
 void ClipCache::WarmAllInBackground() {
   std::lock_guard lock(_warmMutex);
-  if (_warmStarted) return;
-  _warmStarted = true;
+  if (_warmer.joinable() || _synthesised == _entries.size()) return;
   _warmer = std::thread([this] {
     for (auto& [name, entry] : _entries) {
       if (_stopping) return;
@@ -58,6 +81,13 @@ void ClipCache::WarmAllInBackground() {
 void ClipCache::WaitForWarmUp() {
   std::lock_guard lock(_warmMutex);
   if (_warmer.joinable()) _warmer.join();
+}
+
+void ClipCache::StopWarmUp() {
+  std::lock_guard lock(_warmMutex);
+  _stopping = true;
+  if (_warmer.joinable()) _warmer.join();
+  _stopping = false;
 }
 
 namespace Clips {

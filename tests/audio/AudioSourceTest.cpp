@@ -5,9 +5,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipCache.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "support/EngineFixture.h"
+#include "support/TestClips.h"
 
 namespace vindra {
 namespace {
@@ -18,7 +18,7 @@ class AudioSourceTest : public test::EngineFixture {
     EngineFixture::SetUp();
     audio = &engine->AddSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>());
     source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
-    source->clip = Clips::Get("click");
+    source->clip = test::ClipOfSeconds("click", 0.1);
   }
   AudioSystem* audio = nullptr;
   AudioSource* source = nullptr;
@@ -41,10 +41,10 @@ TEST_F(AudioSourceTest, PlayRunsUntilTheClipEndsAndIsRecordedWithItsSettings) {
 }
 
 TEST_F(AudioSourceTest, LoopsKeepPlayingAndMuteReachesPlayingVoices) {
-  source->clip = Clips::Get("rain");
+  source->clip = test::ClipOfSeconds("rain", 6);
   source->SetLoop(true);
   source->Play();
-  source->PlayOneShot(Clips::Get("pop"));
+  source->PlayOneShot(test::ClipOfSeconds("pop", 0.14));
   source->SetMute(true);
   Frames(600);
   EXPECT_TRUE(source->IsPlaying());
@@ -52,12 +52,12 @@ TEST_F(AudioSourceTest, LoopsKeepPlayingAndMuteReachesPlayingVoices) {
   source->DescribeObject(entry);
   EXPECT_EQ(entry["audio"][0]["muted"], true);
   EXPECT_EQ(entry["audio"][0]["loop"], true);
-  source->PlayOneShot(Clips::Get("pop"));
+  source->PlayOneShot(test::ClipOfSeconds("pop", 0.14));
   EXPECT_TRUE(audio->Records().back().muted);
 }
 
 TEST_F(AudioSourceTest, DisablingStopsEverythingAndPauseHolds) {
-  source->clip = Clips::Get("rain");
+  source->clip = test::ClipOfSeconds("rain", 6);
   source->SetLoop(true);
   source->Play();
   source->Pause();

@@ -11,7 +11,7 @@
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/audio/SynthTools.h"
 #include "engine/core/Log.h"
-#include "tests/audio/SignalChecks.h"
+#include "support/SignalChecks.h"
 #include "tests/audio/WaveDriver.h"
 
 namespace vindra {

@@ -2,18 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "support/TestClips.h"
 
 namespace vindra {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::shared_ptr<const AudioClip> ClipOfSeconds(const char* name, double seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  clip->samples.assign(size_t(seconds * clip->sampleRate), 0.1f);
-  return clip;
-}
+using test::ClipOfSeconds;
 
 class RecordingBackend : public testing::Test {
  protected:

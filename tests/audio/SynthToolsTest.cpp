@@ -7,7 +7,7 @@
 #include "engine/audio/Noise.h"
 #include "engine/audio/StateVariableFilter.h"
 #include "engine/audio/SynthTools.h"
-#include "tests/audio/SignalChecks.h"
+#include "support/SignalChecks.h"
 
 namespace vindra {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellServicesFixture.h"
-#include "engine/audio/ClipCache.h"
 #include "services/HapticRequest.h"
+#include "support/TestClips.h"
 
 namespace vindra {
 namespace {
@@ -12,20 +12,20 @@ class SoundAndHapticsTest : public test::ShellServicesFixture {
  protected:
   // What a toy does on a press: a sound effect and a haptic.
   void Press() {
-    sound->Play_Audio_Effect(Clips::Get("pop"));
+    sound->Play_Audio_Effect(test::ClipOfSeconds("pop", 0.14));
     HapticRequest::MediumImpact();
   }
   size_t Sounds() const { return audio->Records().size(); }
 };
 
 TEST_F(SoundAndHapticsTest, EffectsOverlapAndNothingPlaysWhileSoundIsOff) {
-  sound->Play_Audio_Effect(Clips::Get("click"));
-  sound->Play_Audio_Effect(Clips::Get("pop"));
+  sound->Play_Audio_Effect(test::ClipOfSeconds("click", 0.1));
+  sound->Play_Audio_Effect(test::ClipOfSeconds("pop", 0.14));
   EXPECT_EQ(Sounds(), 2u);
   EXPECT_EQ(static_cast<RecordingAudioBackend&>(audio->Backend()).VoiceCount(), 2u);
 
   settings->SetIsSoundOn(false);
-  sound->Play_Audio_Effect(Clips::Get("click"));
+  sound->Play_Audio_Effect(test::ClipOfSeconds("click", 0.1));
   settings->SetIsSoundOn(true);
   Frames(1);
   EXPECT_EQ(Sounds(), 2u);  // the skipped effect is not played later

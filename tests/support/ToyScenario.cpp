@@ -17,6 +17,7 @@ void ToyScenario::SetUp() {
 }
 
 void ToyScenario::TearDown() {
+  EXPECT_EQ(GlobalLog().Count("Audio: unknown clip"), 0u) << "the run played a clip nobody registered";
   _session.reset();
   std::filesystem::remove_all(dataDir);
 }

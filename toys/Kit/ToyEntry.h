@@ -1,6 +1,10 @@
-// A toy as the app's build list holds it: its card on the home menu and the builder of its scene.
+// A toy as the app's build list holds it: its card on the home menu, the builder of its scene and
+// the sounds that are its own.
 #pragma once
 
+#include <vector>
+
+#include "engine/audio/ClipRecipe.h"
 #include "engine/core/SceneManager.h"
 #include "ui/ToyCatalog.h"
 
@@ -9,6 +13,9 @@ namespace vindra {
 struct ToyEntry {
   ToyInfo info;  // info.sceneName names the toy's scene too
   SceneBuilder build;
+  // Sounds only this toy plays (those several toys share are the Kit's: toys/Kit/sounds); the
+  // app registers them with the rest before it boots.
+  std::vector<ClipRecipe> clips{};
 };
 
 }  // namespace vindra

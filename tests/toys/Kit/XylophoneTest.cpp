@@ -1,10 +1,11 @@
 // The xylophone's bars: a major scale over two octaves, each bar sounding its own note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/audio/ClipRecipes.h"
-#include "tests/audio/SignalChecks.h"
+#include "support/SignalChecks.h"
+#include "toys/Kit/sounds/KitSounds.h"
 
 namespace vindra {
 namespace {
@@ -29,8 +30,10 @@ class XylophoneBar : public testing::TestWithParam<XylophoneNote> {};
 
 TEST_P(XylophoneBar, StrongestPartialIsTheNote) {
   const XylophoneNote& note = GetParam();
-  const ClipRecipe* recipe = FindClipRecipe(note.clipName);
-  ASSERT_NE(recipe, nullptr);
+  const std::vector<ClipRecipe> library = KitSounds();
+  const auto recipe =
+      std::find_if(library.begin(), library.end(), [&](const ClipRecipe& r) { return r.name == note.clipName; });
+  ASSERT_NE(recipe, library.end());
   const AudioClip clip = Synthesise(*recipe);
   const double strongest = test::StrongestFrequency(clip.samples, clip.sampleRate, note.frequencyHz / 2.5,
                                                     std::min(note.frequencyHz * 8.0, 20000.0));

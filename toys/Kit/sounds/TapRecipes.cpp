@@ -1,8 +1,8 @@
 // Short taps and knocks: cell clicks, pops, pen clicks, thuds, a nail strike and a spring.
 #include <vector>
 
-#include "engine/audio/RecipeSynths.h"
 #include "engine/audio/SynthTools.h"
+#include "toys/Kit/sounds/RecipeSynths.h"
 
 namespace vindra::recipes {
 
@@ -29,17 +29,6 @@ std::vector<float> Pop() {
                 {.centreHz = 1200, .q = 1.2f, .amplitude = 0.8f, .decaySeconds = 0.006f, .seconds = 0.04f});
   AddPartial(out, 0, {.frequencyHz = 900, .amplitude = 0.3f, .decaySeconds = 0.01f});
   FinishOneShot(out, -5);
-  return out;
-}
-
-// A soap bubble bursting: a small rising "bloop" and the tick of the film breaking.
-std::vector<float> BubblePop() {
-  Noise noise(0xB0B);
-  std::vector<float> out(SampleCount(0.12));
-  AddGlide(out, 0, {.fromHz = 600, .toHz = 1400, .seconds = 0.08f, .amplitude = 1, .decaySeconds = 0.025f});
-  AddNoiseBurst(out, 0, noise,
-                {.centreHz = 2500, .q = 2, .amplitude = 0.25f, .decaySeconds = 0.003f, .seconds = 0.02f});
-  FinishOneShot(out, -6);
   return out;
 }
 

@@ -1,9 +1,9 @@
-// The recipe table and the xylophone's scale.
-#include "engine/audio/ClipRecipes.h"
+// The Kit's recipe table and the xylophone's scale.
+#include "toys/Kit/sounds/KitSounds.h"
 
 #include <cmath>
 
-#include "engine/audio/RecipeSynths.h"
+#include "toys/Kit/sounds/RecipeSynths.h"
 
 namespace vindra {
 namespace {
@@ -23,12 +23,18 @@ std::vector<XylophoneNote> BuildXylophoneNotes() {
   return notes;
 }
 
-std::vector<ClipRecipe> BuildRecipes() {
+}  // namespace
+
+const std::vector<XylophoneNote>& XylophoneNotes() {
+  static const std::vector<XylophoneNote> notes = BuildXylophoneNotes();
+  return notes;
+}
+
+std::vector<ClipRecipe> KitSounds() {
   using namespace recipes;
   std::vector<ClipRecipe> table = {
       {"click", false, Click},
       {"pop", false, Pop},
-      {"bubble_pop", false, BubblePop},
       {"pen_click", false, PenClick},
       {"thud", false, Thud},
       {"nail_hit", false, NailHit},
@@ -54,32 +60,6 @@ std::vector<ClipRecipe> BuildRecipes() {
   };
   table.insert(table.end(), loops.begin(), loops.end());
   return table;
-}
-
-}  // namespace
-
-const std::vector<XylophoneNote>& XylophoneNotes() {
-  static const std::vector<XylophoneNote> notes = BuildXylophoneNotes();
-  return notes;
-}
-
-const std::vector<ClipRecipe>& ClipRecipes() {
-  static const std::vector<ClipRecipe> table = BuildRecipes();
-  return table;
-}
-
-const ClipRecipe* FindClipRecipe(std::string_view name) {
-  for (const ClipRecipe& recipe : ClipRecipes())
-    if (recipe.name == name) return &recipe;
-  return nullptr;
-}
-
-AudioClip Synthesise(const ClipRecipe& recipe) {
-  AudioClip clip;
-  clip.name = recipe.name;
-  clip.loop = recipe.loop;
-  clip.samples = recipe.synthesise();
-  return clip;
 }
 
 }  // namespace vindra

@@ -1,4 +1,4 @@
-// Measurements of sample buffers shared by the audio tests.
+// Measurements of sample buffers shared by the audio and sound-library tests.
 #pragma once
 
 #include <gtest/gtest.h>

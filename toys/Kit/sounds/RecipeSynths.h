@@ -1,4 +1,4 @@
-// The synthesis functions behind the clip recipes (used by the recipe table only).
+// The synthesis functions behind the Kit's sounds (used by its recipe table only).
 #pragma once
 
 #include <vector>
@@ -8,7 +8,6 @@ namespace vindra::recipes {
 // Taps and knocks.
 std::vector<float> Click();
 std::vector<float> Pop();
-std::vector<float> BubblePop();
 std::vector<float> PenClick();
 std::vector<float> Thud();
 std::vector<float> NailHit();

@@ -3,8 +3,8 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/audio/RecipeSynths.h"
 #include "engine/audio/SynthTools.h"
+#include "toys/Kit/sounds/RecipeSynths.h"
 
 namespace vindra::recipes {
 namespace {

@@ -1,5 +1,5 @@
-// Peak, RMS, seam and pitch measurements for the audio tests.
-#include "tests/audio/SignalChecks.h"
+// Peak, RMS, seam and pitch measurements for the audio and sound-library tests.
+#include "support/SignalChecks.h"
 
 #include <algorithm>
 #include <cmath>
