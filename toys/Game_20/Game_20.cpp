@@ -3,6 +3,7 @@
 
 #include "engine/procedural/ImageDraw.h"
 #include "toys/Game_20/scene.h"
+#include "ui/UIMain.h"
 
 namespace vindra {
 
@@ -31,6 +32,6 @@ Image DrawSlimeIcon(int size) {
 
 }  // namespace
 
-ToyEntry Game_20Toy() { return {{"Game_20", "Slime", Hex(0xc9b6f2), DrawSlimeIcon}, BuildSlimeScene}; }
+ToyEntry Game_20Toy() { return {{"Game_20", UIMain::ReturnName(11), Hex(0xc9b6f2), DrawSlimeIcon}, BuildSlimeScene}; }
 
 }  // namespace vindra

@@ -3,6 +3,7 @@
 
 #include "engine/procedural/ImageDraw.h"
 #include "toys/Game_66/scene.h"
+#include "ui/UIMain.h"
 
 namespace vindra {
 
@@ -23,6 +24,6 @@ Image DrawSlicingIcon(int size) {
 
 }  // namespace
 
-ToyEntry Game_66Toy() { return {{"Game_66", "ASMR Slicing", Hex(0xffd3a5), DrawSlicingIcon}, BuildAsmrSlicingScene}; }
+ToyEntry Game_66Toy() { return {{"Game_66", UIMain::ReturnName(41), Hex(0xffd3a5), DrawSlicingIcon}, BuildAsmrSlicingScene}; }
 
 }  // namespace vindra

@@ -5,6 +5,7 @@
 
 #include "engine/procedural/ImageDraw.h"
 #include "toys/ShatterSplit/scene.h"
+#include "ui/UIMain.h"
 
 namespace vindra {
 
@@ -34,6 +35,6 @@ Image DrawShatterIcon(int size) {
 
 }  // namespace
 
-ToyEntry ShatterSplitToy() { return {{"ShatterSplit", "Shatter & Split", Hex(0xa8c8ff), DrawShatterIcon}, BuildShatterScene}; }
+ToyEntry ShatterSplitToy() { return {{"ShatterSplit", UIMain::ReturnName(12), Hex(0xa8c8ff), DrawShatterIcon}, BuildShatterScene}; }
 
 }  // namespace vindra
