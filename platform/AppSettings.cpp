@@ -10,9 +10,9 @@
 
 namespace vindra {
 
-namespace {
+using Json = nlohmann::ordered_json;
 
-using Json = nlohmann::json;
+namespace {
 constexpr const char* kFileName = "settings.json";
 
 class AppSettingsSystem : public EngineSystem {

@@ -9,7 +9,8 @@
 
 namespace vindra {
 
-namespace {
+// Named rather than anonymous: EventDatabase::Statements holds these.
+namespace event_sql {
 
 // A prepared statement, reset after every use.
 class Statement {
@@ -58,7 +59,10 @@ constexpr const char* kSchema[] = {
     "PRAGMA user_version = 1",
 };
 
-}  // namespace
+}  // namespace event_sql
+
+using event_sql::Statement;
+using event_sql::kSchema;
 
 struct EventDatabase::Statements {
   explicit Statements(sqlite3* db)

@@ -9,7 +9,7 @@
 namespace vindra::synth {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kTwoPiPrecise = 2.0 * std::numbers::pi;  // phases accumulate over long clips
 constexpr float kSilentLevel = 1e-4f;  // -80 dB: where a decaying event is dropped
 
 // Adds `value` at `start + i`, wrapping or cutting at the buffer end; false once nothing more fits.
@@ -64,7 +64,7 @@ float RaisedCosine(float x) { return 0.5f - 0.5f * std::cos(std::numbers::pi_v<f
 
 void AddPartial(std::vector<float>& out, size_t start, const Partial& partial, Edge edge) {
   // A rotating phasor instead of sin() per sample: long tones stay cheap.
-  const double step = kTwoPi * partial.frequencyHz / kRate;
+  const double step = kTwoPiPrecise * partial.frequencyHz / kRate;
   const double cosStep = std::cos(step), sinStep = std::sin(step);
   double re = std::cos(partial.phase), im = std::sin(partial.phase);
   const double decay = DecayFactor(partial.decaySeconds);
@@ -88,8 +88,8 @@ void AddGlide(std::vector<float>& out, size_t start, const Glide& glide, Edge ed
   for (size_t i = 0; i < length; ++i) {
     const double t = double(i) / kRate;
     const double wobble =
-        glide.vibratoDepth > 0 ? 1.0 + glide.vibratoDepth * std::sin(kTwoPi * glide.vibratoHz * t) : 1.0;
-    phase += kTwoPi * frequency * wobble / kRate;
+        glide.vibratoDepth > 0 ? 1.0 + glide.vibratoDepth * std::sin(kTwoPiPrecise * glide.vibratoHz * t) : 1.0;
+    phase += kTwoPiPrecise * frequency * wobble / kRate;
     frequency *= frequencyStep;
     const float tailGain = i + release >= length ? RaisedCosine(float(length - i) / float(release + 1)) : 1.0f;
     const float value = float(level * std::sin(phase)) * AttackGain(i, glide.attackSeconds) * tailGain;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <numbers>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -9,6 +10,8 @@
 #include "engine/audio/StateVariableFilter.h"
 
 namespace vindra::synth {
+
+inline constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 constexpr int kRate = AudioClip::kSampleRate;
 

@@ -10,7 +10,7 @@ namespace vindra {
 
 namespace {
 
-constexpr uint32_t kNone = UINT32_MAX;
+constexpr uint32_t kNoIndex = UINT32_MAX;
 
 // A corner of a clipped face: an input point (a == b) or the cut point of edge a-b (a < b).
 struct CornerRef {
@@ -47,7 +47,7 @@ class PlaneClassifier {
 class HullSide {
  public:
   HullSide(const PlaneClassifier& plane, const ConvexHull& source, int side)
-      : _plane(plane), _side(side), _fromSource(source.Points().size(), kNone) {
+      : _plane(plane), _side(side), _fromSource(source.Points().size(), kNoIndex) {
     // A side rarely outgrows its source: reserving that much saves regrowing the arrays face by face.
     points.reserve(source.Points().size() + 8);
     faces.reserve(source.Faces().size() + 1);
@@ -115,9 +115,9 @@ class HullSide {
 
   uint32_t PointOf(const CornerRef& r) {
     uint32_t* slot;
-    if (r.IsCut()) slot = &_fromCut.FindOrInsert(r.Key(), kNone);
+    if (r.IsCut()) slot = &_fromCut.FindOrInsert(r.Key(), kNoIndex);
     else slot = &_fromSource[r.a];
-    if (*slot == kNone) {
+    if (*slot == kNoIndex) {
       *slot = uint32_t(points.size());
       points.push_back(_plane.Position(r));
     }

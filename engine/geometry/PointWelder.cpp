@@ -6,7 +6,7 @@
 namespace vindra {
 
 namespace {
-constexpr uint32_t kNone = UINT32_MAX;
+constexpr uint32_t kNoPoint = UINT32_MAX;  // ends a cell's chain of points
 
 // Far-out points share clamped cells, which only costs extra distance tests.
 glm::i64vec3 CellOf(const vec3& p, float cellSize) {
@@ -39,13 +39,13 @@ uint32_t PointWelder::FindNear(const vec3& p, const glm::i64vec3& cell) const {
     to[a] = cell[a] + (wall + _cellSize - p[a] < _tolerance ? 1 : 0);
   }
   const float tolerance2 = _tolerance * _tolerance;
-  uint32_t best = kNone;
+  uint32_t best = kNoPoint;
   for (int64_t x = from[0]; x <= to[0]; ++x)
     for (int64_t y = from[1]; y <= to[1]; ++y)
       for (int64_t z = from[2]; z <= to[2]; ++z) {
         const uint32_t* newest = _cells.Find(CellKey(x, y, z));
         if (!newest) continue;
-        for (uint32_t id = *newest; id != kNone; id = _nextInCell[id]) {
+        for (uint32_t id = *newest; id != kNoPoint; id = _nextInCell[id]) {
           const vec3 d = _positions[id] - p;
           if (glm::dot(d, d) <= tolerance2 && id < best) best = id;
         }
@@ -57,12 +57,12 @@ uint32_t PointWelder::Add(const vec3& p) {
   assert(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && "PointWelder needs finite points");
   const glm::i64vec3 cell = CellOf(p, _cellSize);
   const uint32_t near = FindNear(p, cell);
-  if (near != kNone) return near;
+  if (near != kNoPoint) return near;
   const uint32_t id = static_cast<uint32_t>(_positions.size());
   _positions.push_back(p);
   bool inserted = false;
   uint32_t& newest = _cells.FindOrInsert(CellKey(cell.x, cell.y, cell.z), id, &inserted);
-  _nextInCell.push_back(inserted ? kNone : newest);
+  _nextInCell.push_back(inserted ? kNoPoint : newest);
   newest = id;
   return id;
 }

@@ -4,28 +4,18 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Box2DScene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ComponentHooks.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace vindra {
 
 namespace {
 
-constexpr float kLongestRay = 1e5f;
-
-vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
-
 vec2 VelocityOf(const Collider2DRecord& c) { return c.owner ? c.owner->preStepVelocity : vec2(0); }
-
-template <class Hook, class Arg>
-void CallAll(GameObject& target, Hook hook, Arg& arg) {
-  Ref<GameObject> alive(&target);
-  for (size_t i = 0; alive && i < target.Components().size(); ++i) {
-    Component* component = target.Components()[i].get();
-    if (!component->IsDestroyRequested()) (component->*hook)(arg);
-  }
-}
 
 }  // namespace
 
@@ -109,7 +99,7 @@ void Box2DScene::Send(const Event& event, bool toA) {
 
 RaycastHit2D Box2DScene::Raycast(const vec2& origin, const vec2& direction, float distance, uint32_t mask) {
   Sync();
-  float length = std::min(distance, kLongestRay);
+  float length = std::min(distance, Physics::kLongestRay);
   float directionLength = glm::length(direction);
   if (!(length > 0) || directionLength < 1e-12f) {
     RaycastHit2D hit;

@@ -6,8 +6,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/RecordList.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/RecordList.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace vindra {
@@ -24,10 +25,7 @@ vec2 Rotate(const vec2& v, float radians) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-b2Vec2 ToB2(const vec2& v) { return {v.x, v.y}; }
-vec2 ToVec2(const b2Vec2& v) { return {v.x, v.y}; }
-
-b2BodyType ToB2(RigidbodyType2D type) {
+b2BodyType ToB2BodyType(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Dynamic: return b2_dynamicBody;
     case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -67,7 +65,7 @@ Body2DRecord* Box2DScene::AddBody(Rigidbody2D& rigidbody) {
   Body2DRecord& b = *owned;
   b.rigidbody = &rigidbody;
   b.index = _bodies.size();
-  b.body = CreateBodyAt(_world, rigidbody.transform(), ToB2(rigidbody.BodyType()));
+  b.body = CreateBodyAt(_world, rigidbody.transform(), ToB2BodyType(rigidbody.BodyType()));
   _bodies.push_back(std::move(owned));
   rigidbody.SetRecord(&b);
   for (Collider2D* collider : rigidbody.gameObject().GetComponentsInChildren<Collider2D>())
@@ -213,7 +211,7 @@ void Box2DScene::RebuildBody(Body2DRecord& b) {
 void Box2DScene::ApplyBodySettings(Body2DRecord& b) {
   const Rigidbody2D& rb = *b.rigidbody;
   b2Body& body = *b.body;
-  body.SetType(ToB2(rb.BodyType()));
+  body.SetType(ToB2BodyType(rb.BodyType()));
   body.SetGravityScale(rb.GravityScale());
   body.SetLinearDamping(rb.Drag());
   body.SetAngularDamping(rb.AngularDrag());

@@ -8,14 +8,12 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace vindra {
 
 namespace {
-
-// Longest ray Bullet is asked to cast; farther hits lose precision in single precision anyway.
-constexpr float kLongestRay = 1e5f;
 
 struct QueryFilter {
   uint32_t mask;
@@ -89,7 +87,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 std::vector<RaycastHit> BulletScene::RaycastAll(const Ray& ray, float maxDistance, uint32_t mask, bool withTriggers,
                                                 bool nearestOnly) {
   std::vector<RaycastHit> out;
-  float length = std::min(maxDistance, kLongestRay);
+  float length = std::min(maxDistance, Physics::kLongestRay);
   float directionLength = glm::length(ray.direction);
   if (!(length > 0) || directionLength < 1e-12f) return out;
   Sync();

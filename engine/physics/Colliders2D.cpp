@@ -12,7 +12,7 @@ namespace vindra {
 
 namespace {
 
-constexpr float kSmallest = 1e-3f;
+constexpr float kThinnest2D = 1e-3f;  // metres
 
 float Cross(const vec2& a, const vec2& b, const vec2& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
@@ -60,7 +60,7 @@ void BoxCollider2D::SetSize(const vec2& size) {
 }
 
 std::vector<ShapePiece2D> BoxCollider2D::BuildPieces(const vec2& scale) const {
-  vec2 half = glm::max(glm::abs(_size * scale) * 0.5f, vec2(kSmallest));
+  vec2 half = glm::max(glm::abs(_size * scale) * 0.5f, vec2(kThinnest2D));
   vec2 c = Offset() * scale;
   return {{{c + vec2(-half.x, -half.y), c + vec2(half.x, -half.y), c + vec2(half.x, half.y), c + vec2(-half.x, half.y)}}};
 }
@@ -76,7 +76,7 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 std::vector<ShapePiece2D> CircleCollider2D::BuildPieces(const vec2& scale) const {
-  float r = std::max(kSmallest, std::fabs(_radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+  float r = std::max(kThinnest2D, std::fabs(_radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
   return {{{}, Offset() * scale, r}};
 }
 

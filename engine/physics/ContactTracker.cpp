@@ -7,6 +7,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ComponentHooks.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace vindra {
@@ -22,16 +23,6 @@ ColliderRecord* ColliderOf(const ObjectTag& tag, int childIndex) {
 }
 
 vec3 VelocityOf(const ColliderRecord& c) { return c.body ? c.body->preStepVelocity : vec3(0); }
-
-// Calls `hook` on every component still there, even if a callback destroys objects meanwhile.
-template <class Hook, class Arg>
-void CallAll(GameObject& target, Hook hook, Arg& arg) {
-  Ref<GameObject> alive(&target);
-  for (size_t i = 0; alive && i < target.Components().size(); ++i) {
-    Component* component = target.Components()[i].get();
-    if (!component->IsDestroyRequested()) (component->*hook)(arg);
-  }
-}
 
 }  // namespace
 

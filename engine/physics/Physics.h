@@ -16,6 +16,9 @@ class Collider;
 namespace Physics {
 
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Rays longer than this (an infinite one too) stop here: the physics libraries are asked for no
+// infinity, and farther hits lose precision in single precision anyway.
+inline constexpr float kLongestRay = 1e5f;
 
 // The nearest hit within maxDistance on the layers of `mask`.
 bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),

@@ -5,13 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Box2DScene.h"
 
 namespace vindra {
-
-namespace {
-b2Vec2 ToB2(const vec2& v) { return {v.x, v.y}; }
-}  // namespace
 
 void Rigidbody2D::OnEnable() {
   PhysicsWorld2D* world = PhysicsWorld2D::Find();

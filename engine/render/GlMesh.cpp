@@ -11,7 +11,7 @@ namespace vindra {
 
 namespace {
 
-void Attribute(GLuint location, GLint components, size_t offset) {
+void PackedAttribute(GLuint location, GLint components, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
                         reinterpret_cast<const void*>(offset));
@@ -29,10 +29,10 @@ GlMesh CreateGlMesh(const MeshData& data, bool dynamic, std::vector<PackedVertex
   glGenBuffers(1, &mesh.indexBuffer);
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
-  Attribute(0, 3, offsetof(PackedVertex, position));
-  Attribute(1, 3, offsetof(PackedVertex, normal));
-  Attribute(2, 2, offsetof(PackedVertex, uv));
-  Attribute(3, 4, offsetof(PackedVertex, color));
+  PackedAttribute(0, 3, offsetof(PackedVertex, position));
+  PackedAttribute(1, 3, offsetof(PackedVertex, normal));
+  PackedAttribute(2, 2, offsetof(PackedVertex, uv));
+  PackedAttribute(3, 4, offsetof(PackedVertex, color));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);  // recorded in the vertex array
   glBindVertexArray(0);
   UploadGlVertices(mesh, data, scratch);

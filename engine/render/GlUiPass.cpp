@@ -10,7 +10,7 @@ namespace vindra {
 
 namespace {
 
-void Attribute(GLuint location, GLint components, size_t offset) {
+void UiAttribute(GLuint location, GLint components, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<const void*>(offset));
@@ -33,9 +33,9 @@ void GlUiPass::Create() {
   glGenBuffers(1, &_indexBuffer);
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  Attribute(0, 2, offsetof(UiVertex, position));
-  Attribute(2, 2, offsetof(UiVertex, uv));
-  Attribute(3, 4, offsetof(UiVertex, color));
+  UiAttribute(0, 2, offsetof(UiVertex, position));
+  UiAttribute(2, 2, offsetof(UiVertex, uv));
+  UiAttribute(3, 4, offsetof(UiVertex, color));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
   glBindVertexArray(0);
 }

@@ -38,7 +38,6 @@ std::vector<vec3> SpherePoints(int count, float radius) {
   return points;
 }
 
-Plane PlaneThrough(const vec3& normal, const vec3& point) { return Plane::FromNormalAndPoint(normal, point); }
 
 // Every point of the hull lies behind every face plane.
 void ExpectConvex(const ConvexHull& hull) {
@@ -95,7 +94,7 @@ class HullFromDegeneratePoints : public HullLogTest, public ::testing::WithParam
 TEST_P(HullFromDegeneratePoints, IsEmptyAndGivesNoPieces) {
   const ConvexHull hull = ConvexHull::FromPoints(GetParam().points);
   EXPECT_TRUE(hull.Empty());
-  const Plane plane = PlaneThrough({1, 0, 0}, {0, 0, 0});
+  const Plane plane = Plane::FromNormalAndPoint({1, 0, 0}, {0, 0, 0});
   EXPECT_TRUE(SplitConvexHull(hull, std::span(&plane, 1)).empty());
   EXPECT_EQ(GlobalLog().Size(), 0u);
 }
@@ -120,17 +119,17 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 const double kEighth = 0.125;
 const SplitCase kCubeSplits[] = {
-    {"through_the_middle", {PlaneThrough({1, 0, 0}, {0, 0, 0})}, {0.5, 0.5}},
-    {"through_three_corners", {PlaneThrough({1, 1, 1}, {0.5f, 0.5f, -0.5f})}, {1.0 / 6, 5.0 / 6}},
-    {"along_two_edges", {PlaneThrough({1, -1, 0}, {0, 0, 0})}, {0.5, 0.5}},
-    {"tilted", {PlaneThrough({0.3f, 1, -0.7f}, {0.1f, 0.05f, 0})}, {}},
-    {"coplanar_with_a_face", {PlaneThrough({1, 0, 0}, {0.5f, 0, 0})}, {1}},
-    {"missing", {PlaneThrough({0, 1, 0}, {0, 3, 0})}, {1}},
-    {"within_tolerance_of_a_face", {PlaneThrough({1, 0, 0}, {0.5f - 1e-7f, 0, 0})}, {1}},
-    {"thin_slab_kept", {PlaneThrough({1, 0, 0}, {0.5f - 1e-3f, 0, 0})}, {1e-3, 1 - 1e-3}},
-    {"three_axes", {PlaneThrough({1, 0, 0}, {}), PlaneThrough({0, 1, 0}, {}), PlaneThrough({0, 0, 1}, {})},
+    {"through_the_middle", {Plane::FromNormalAndPoint({1, 0, 0}, {0, 0, 0})}, {0.5, 0.5}},
+    {"through_three_corners", {Plane::FromNormalAndPoint({1, 1, 1}, {0.5f, 0.5f, -0.5f})}, {1.0 / 6, 5.0 / 6}},
+    {"along_two_edges", {Plane::FromNormalAndPoint({1, -1, 0}, {0, 0, 0})}, {0.5, 0.5}},
+    {"tilted", {Plane::FromNormalAndPoint({0.3f, 1, -0.7f}, {0.1f, 0.05f, 0})}, {}},
+    {"coplanar_with_a_face", {Plane::FromNormalAndPoint({1, 0, 0}, {0.5f, 0, 0})}, {1}},
+    {"missing", {Plane::FromNormalAndPoint({0, 1, 0}, {0, 3, 0})}, {1}},
+    {"within_tolerance_of_a_face", {Plane::FromNormalAndPoint({1, 0, 0}, {0.5f - 1e-7f, 0, 0})}, {1}},
+    {"thin_slab_kept", {Plane::FromNormalAndPoint({1, 0, 0}, {0.5f - 1e-3f, 0, 0})}, {1e-3, 1 - 1e-3}},
+    {"three_axes", {Plane::FromNormalAndPoint({1, 0, 0}, {}), Plane::FromNormalAndPoint({0, 1, 0}, {}), Plane::FromNormalAndPoint({0, 0, 1}, {})},
      {kEighth, kEighth, kEighth, kEighth, kEighth, kEighth, kEighth, kEighth}},
-    {"same_plane_twice", {PlaneThrough({0, 0, 1}, {}), PlaneThrough({0, 0, 1}, {})}, {0.5, 0.5}},
+    {"same_plane_twice", {Plane::FromNormalAndPoint({0, 0, 1}, {}), Plane::FromNormalAndPoint({0, 0, 1}, {})}, {0.5, 0.5}},
 };
 
 class SplitCube : public ::testing::TestWithParam<SplitCase> {};
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitCube, ::testing::ValuesIn(kCubeSplits),
 
 TEST(SplitConvexHull, PositiveSideComesFirstAndCentroidsAreVolumeWeighted) {
   const ConvexHull cube = ConvexHull::FromPoints(CubePoints());
-  const Plane planes[] = {PlaneThrough({1, 0, 0}, {0.25f, 0, 0})};
+  const Plane planes[] = {Plane::FromNormalAndPoint({1, 0, 0}, {0.25f, 0, 0})};
   const auto pieces = SplitConvexHull(cube, planes);
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_NEAR(pieces[0].volume, 0.25, 1e-6);
@@ -172,7 +171,7 @@ TEST(SplitConvexHull, RandomPlanesThroughASphereHullKeepTheVolume) {
   std::uniform_real_distribution<float> unit(-1, 1);
   std::vector<Plane> planes;
   for (int i = 0; i < 6; ++i)
-    planes.push_back(PlaneThrough({unit(random), unit(random), unit(random)}, 0.3f * vec3(unit(random), unit(random), unit(random))));
+    planes.push_back(Plane::FromNormalAndPoint({unit(random), unit(random), unit(random)}, 0.3f * vec3(unit(random), unit(random), unit(random))));
   const auto pieces = SplitConvexHull(sphere, planes);
   EXPECT_GT(pieces.size(), 6u);
   ExpectSoundPieces(pieces, sphere.Volume());
@@ -181,7 +180,7 @@ TEST(SplitConvexHull, RandomPlanesThroughASphereHullKeepTheVolume) {
 TEST(SplitConvexHull, OuterFacesKeepTheirTextureMappingAcrossCuts) {
   // Planar uv is affine in the position, so clipped corners must still carry their position's uv.
   const ConvexHull cube = ConvexHull::FromPoints(CubePoints(), PlanarUvMapper(1));
-  const Plane planes[] = {PlaneThrough({0.3f, 1, -0.7f}, {0.1f, 0.05f, 0}), PlaneThrough({1, 0.2f, 0}, {})};
+  const Plane planes[] = {Plane::FromNormalAndPoint({0.3f, 1, -0.7f}, {0.1f, 0.05f, 0}), Plane::FromNormalAndPoint({1, 0.2f, 0}, {})};
   for (const ConvexPiece& piece : SplitConvexHull(cube, planes))
     for (const auto& face : piece.hull.Faces()) {
       if (face.cut) continue;  // mapped by the default cut mapper instead
@@ -195,7 +194,7 @@ TEST(SplitConvexHull, OuterFacesKeepTheirTextureMappingAcrossCuts) {
 
 TEST(SplitConvexHull, CutFacesUseTheGivenMapperAndCanBeLeftOutOfTheMesh) {
   const ConvexHull cube = ConvexHull::FromPoints(CubePoints());
-  const Plane plane = PlaneThrough({0, 1, 0}, {0, 0.1f, 0});
+  const Plane plane = Plane::FromNormalAndPoint({0, 1, 0}, {0, 0.1f, 0});
   ConvexSplitSettings settings;
   int calls = 0;
   settings.cutUv = [&](std::span<const vec3> points, const vec3&, std::span<vec2> uv) {
@@ -221,7 +220,7 @@ TEST(SplitConvexHull, CutFacesUseTheGivenMapperAndCanBeLeftOutOfTheMesh) {
 
 TEST(SplitConvexHull, PiecesBelowTheVolumeFloorsAreDropped) {
   const ConvexHull cube = ConvexHull::FromPoints(CubePoints());
-  const Plane sliver = PlaneThrough({1, 0, 0}, {0.5f - 1e-3f, 0, 0});
+  const Plane sliver = Plane::FromNormalAndPoint({1, 0, 0}, {0.5f - 1e-3f, 0, 0});
   ConvexSplitSettings settings;
   settings.minRelativeVolume = 1e-2f;
   auto pieces = SplitConvexHull(cube, std::span(&sliver, 1), settings);
@@ -235,7 +234,7 @@ TEST(SplitConvexHull, PiecesBelowTheVolumeFloorsAreDropped) {
 
 TEST_F(HullLogTest, APlaneWithoutDirectionIsSkippedWithAnErrorLine) {
   const ConvexHull cube = ConvexHull::FromPoints(CubePoints());
-  const Plane planes[] = {{vec3(0), 0}, PlaneThrough({0, 0, 1}, {})};
+  const Plane planes[] = {{vec3(0), 0}, Plane::FromNormalAndPoint({0, 0, 1}, {})};
   EXPECT_EQ(SplitConvexHull(cube, planes).size(), 2u);
   EXPECT_EQ(GlobalLog().Count("SplitConvexHull: "), 1u);
 }

@@ -12,7 +12,6 @@ namespace {
 
 using namespace testmesh;
 
-Plane PlaneThrough(const vec3& normal, const vec3& point) { return Plane::FromNormalAndPoint(normal, point); }
 
 class SliceLogTest : public ::testing::Test {
  protected:
@@ -37,22 +36,22 @@ const double kTorusFlatCap = PolygonDiscArea(1.3, 48) - PolygonDiscArea(0.7, 48)
 const double kTubeCap = PolygonDiscArea(1.0, 32) - PolygonDiscArea(0.6, 32);
 
 const ClosedCase kClosedCases[] = {
-    {"box_middle", [] { return Box(); }, PlaneThrough({0, 1, 0}, {0, 0, 0}), 0.5, 1.0},
-    {"box_tilted", [] { return Box(); }, PlaneThrough({1, 2, 3}, {0.1f, 0, 0}), -1, -1},
-    {"box_through_three_corners", [] { return Box(); }, PlaneThrough({1, 1, 1}, {0.5f, 0.5f, -0.5f}), 1.0 / 6, std::sqrt(3.0) / 2},
-    {"box_along_two_edges", [] { return Box(); }, PlaneThrough({1, -1, 0}, {0, 0, 0}), 0.5, std::sqrt(2.0)},
-    {"slivers_through_midpoints", [] { return SliverBox(); }, PlaneThrough({1, 0, 0}, {0, 0, 0}), 0.5, 1.0},
-    {"slivers_through_needles", [] { return SliverBox(); }, PlaneThrough({1, 0, 0}, {-0.499f, 0, 0}), 0.999, 1.0},
-    {"l_prism_coplanar_step", [] { return LPrism(); }, PlaneThrough({0, 1, 0}, {0, 1, 0}), 1.0 / 3, 1.0},
-    {"l_prism_upper_arm", [] { return LPrism(); }, PlaneThrough({0, 1, 0}, {0, 1.5f, 0}), 0.5 / 3, 1.0},
-    {"sphere_through_equator_ring", [] { return UvSphere(1, 32, 16); }, PlaneThrough({0, 1, 0}, {0, 0, 0}), 0.5,
+    {"box_middle", [] { return Box(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0}), 0.5, 1.0},
+    {"box_tilted", [] { return Box(); }, Plane::FromNormalAndPoint({1, 2, 3}, {0.1f, 0, 0}), -1, -1},
+    {"box_through_three_corners", [] { return Box(); }, Plane::FromNormalAndPoint({1, 1, 1}, {0.5f, 0.5f, -0.5f}), 1.0 / 6, std::sqrt(3.0) / 2},
+    {"box_along_two_edges", [] { return Box(); }, Plane::FromNormalAndPoint({1, -1, 0}, {0, 0, 0}), 0.5, std::sqrt(2.0)},
+    {"slivers_through_midpoints", [] { return SliverBox(); }, Plane::FromNormalAndPoint({1, 0, 0}, {0, 0, 0}), 0.5, 1.0},
+    {"slivers_through_needles", [] { return SliverBox(); }, Plane::FromNormalAndPoint({1, 0, 0}, {-0.499f, 0, 0}), 0.999, 1.0},
+    {"l_prism_coplanar_step", [] { return LPrism(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 1, 0}), 1.0 / 3, 1.0},
+    {"l_prism_upper_arm", [] { return LPrism(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 1.5f, 0}), 0.5 / 3, 1.0},
+    {"sphere_through_equator_ring", [] { return UvSphere(1, 32, 16); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0}), 0.5,
      PolygonDiscArea(1, 32)},
-    {"sphere_tilted", [] { return UvSphere(1, 32, 16); }, PlaneThrough({0.3f, 1, 0.2f}, {0.1f, 0.2f, 0}), -1, -1},
-    {"torus_through_axis_two_loops", [] { return Torus(1, 0.3f, 48, 24); }, PlaneThrough({1, 0, 0}, {0, 0, 0}), 0.5,
+    {"sphere_tilted", [] { return UvSphere(1, 32, 16); }, Plane::FromNormalAndPoint({0.3f, 1, 0.2f}, {0.1f, 0.2f, 0}), -1, -1},
+    {"torus_through_axis_two_loops", [] { return Torus(1, 0.3f, 48, 24); }, Plane::FromNormalAndPoint({1, 0, 0}, {0, 0, 0}), 0.5,
      kTorusAxisCap},
-    {"torus_flat_annulus", [] { return Torus(1, 0.3f, 48, 24); }, PlaneThrough({0, 1, 0}, {0, 0, 0}), 0.5, kTorusFlatCap},
-    {"tube_across_annulus", [] { return Tube(1, 0.6f, 2, 32); }, PlaneThrough({0, 1, 0}, {0, 0.7f, 0}), 1.3 / 2, kTubeCap},
-    {"tube_lengthwise_two_strips", [] { return Tube(1, 0.6f, 2, 32); }, PlaneThrough({1, 0, 0}, {0.1f, 0, 0}), -1, -1},
+    {"torus_flat_annulus", [] { return Torus(1, 0.3f, 48, 24); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0}), 0.5, kTorusFlatCap},
+    {"tube_across_annulus", [] { return Tube(1, 0.6f, 2, 32); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0.7f, 0}), 1.3 / 2, kTubeCap},
+    {"tube_lengthwise_two_strips", [] { return Tube(1, 0.6f, 2, 32); }, Plane::FromNormalAndPoint({1, 0, 0}, {0.1f, 0, 0}), -1, -1},
 };
 
 class SliceClosedMesh : public ::testing::TestWithParam<ClosedCase> {};
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliceClosedMesh, ::testing::ValuesIn(kClosedCase
 
 TEST(SliceMesh, CutVerticesInterpolateEveryAttribute) {
   // The box's uv and colour are affine in the position, so each vertex must carry its position's value.
-  const Plane plane = PlaneThrough({1, 2, 3}, {0.1f, 0.05f, 0});
+  const Plane plane = Plane::FromNormalAndPoint({1, 2, 3}, {0.1f, 0.05f, 0});
   const auto result = SliceMesh(Box(), plane);
   ASSERT_TRUE(result.has_value());
   for (const MeshData* part : {&result->upper, &result->lower}) {
@@ -131,7 +130,7 @@ TEST(SliceMesh, CutVerticesInterpolateEveryAttribute) {
 }
 
 TEST(SliceMesh, DefaultCapUvFitsEachCapPolygonToTheUnitSquare) {
-  const auto result = SliceMesh(Tube(1, 0.6f, 2, 32), PlaneThrough({1, 0, 0}, {0.1f, 0, 0}));
+  const auto result = SliceMesh(Tube(1, 0.6f, 2, 32), Plane::FromNormalAndPoint({1, 0, 0}, {0.1f, 0, 0}));
   ASSERT_TRUE(result.has_value());
   const MeshData& part = result->upper;
   const SubMesh cap = part.GetSubMesh(1);
@@ -147,7 +146,7 @@ TEST(SliceMesh, DefaultCapUvFitsEachCapPolygonToTheUnitSquare) {
 }
 
 TEST(SliceMesh, CustomCapMapperSeesPointsOnThePlaneAndTheOutwardNormal) {
-  const Plane plane = PlaneThrough({0, 1, 0}, {0, 0.2f, 0});
+  const Plane plane = Plane::FromNormalAndPoint({0, 1, 0}, {0, 0.2f, 0});
   std::vector<vec3> normals;
   SliceSettings settings;
   settings.capUv = [&](std::span<const vec3> points, const vec3& normal, std::span<vec2> uv) {
@@ -171,7 +170,7 @@ TEST(SliceMesh, CustomCapMapperSeesPointsOnThePlaneAndTheOutwardNormal) {
 TEST(SliceMesh, PlanarCapUvKeepsDistancesAtTheGivenScale) {
   SliceSettings settings;
   settings.capUv = PlanarUvMapper(0.5f);
-  const auto result = SliceMesh(Box(), PlaneThrough({1, 1, 0}, {0, 0, 0}), settings);
+  const auto result = SliceMesh(Box(), Plane::FromNormalAndPoint({1, 1, 0}, {0, 0, 0}), settings);
   ASSERT_TRUE(result.has_value());
   const MeshData& part = result->upper;
   const SubMesh cap = part.GetSubMesh(1);
@@ -185,7 +184,7 @@ TEST(SliceMesh, SubmeshesKeepTheirTrianglesAndTheCapComesLast) {
   MeshData mesh = Box();
   const uint32_t half = uint32_t(mesh.indices.size() / 2);
   mesh.submeshes = {{0, half}, {half, half}};
-  const auto result = SliceMesh(mesh, PlaneThrough({1, 2, 3}, {0.1f, 0, 0}));
+  const auto result = SliceMesh(mesh, Plane::FromNormalAndPoint({1, 2, 3}, {0.1f, 0, 0}));
   ASSERT_TRUE(result.has_value());
   for (size_t s = 0; s < 2; ++s) {
     EXPECT_NEAR(SubMeshArea(result->upper, s) + SubMeshArea(result->lower, s), SubMeshArea(mesh, s), 1e-5);
@@ -197,7 +196,7 @@ TEST(SliceMesh, SubmeshesKeepTheirTrianglesAndTheCapComesLast) {
 TEST(SliceMesh, WithoutFillCutThePartsStayOpenWithAnEmptyCapSubmesh) {
   SliceSettings settings;
   settings.fillCut = false;
-  const auto result = SliceMesh(Box(), PlaneThrough({0, 1, 0}, {0, 0, 0}), settings);
+  const auto result = SliceMesh(Box(), Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0}), settings);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->upper.SubMeshCount(), 2u);
   EXPECT_EQ(result->upper.GetSubMesh(1).indexCount, 0u);
@@ -208,7 +207,7 @@ TEST(SliceMesh, ASingleCrossingTriangleSplitsWithoutACap) {
   MeshData triangle;
   triangle.vertices = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
   triangle.indices = {0, 1, 2};
-  const auto result = SliceMesh(triangle, PlaneThrough({0, 1, 0}, {0, 0, 0}));
+  const auto result = SliceMesh(triangle, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0}));
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->upper.GetSubMesh(0).indexCount, 3u);
   EXPECT_EQ(result->lower.GetSubMesh(0).indexCount, 6u);
@@ -218,7 +217,7 @@ TEST(SliceMesh, ASingleCrossingTriangleSplitsWithoutACap) {
 
 TEST(SliceMesh, RepeatedSlicesAreIdentical) {
   const MeshData mesh = Torus(1, 0.3f, 48, 24);
-  const Plane plane = PlaneThrough({0.2f, 1, 0.1f}, {0, 0.05f, 0});
+  const Plane plane = Plane::FromNormalAndPoint({0.2f, 1, 0.1f}, {0, 0.05f, 0});
   const auto a = SliceMesh(mesh, plane), b = SliceMesh(mesh, plane);
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->upper.vertices, b->upper.vertices);
@@ -233,19 +232,19 @@ struct MissCase {
 };
 
 const MissCase kMisses[] = {
-    {"far_away", [] { return Box(); }, PlaneThrough({0, 1, 0}, {0, 2, 0})},
-    {"coplanar_with_top_face", [] { return Box(); }, PlaneThrough({0, 1, 0}, {0, 0.5f, 0})},
-    {"coplanar_with_bottom_face_facing_in", [] { return Box(); }, PlaneThrough({0, 1, 0}, {0, -0.5f, 0})},
-    {"touching_an_edge", [] { return Box(); }, PlaneThrough({1, 1, 0}, {0.5f, 0.5f, 0})},
-    {"touching_a_corner", [] { return Box(); }, PlaneThrough({1, 1, 1}, {0.5f, 0.5f, 0.5f})},
-    {"tangent_at_the_pole", [] { return UvSphere(1, 16, 8); }, PlaneThrough({0, 1, 0}, {0, 1, 0})},
-    {"empty_mesh", [] { return MeshData(); }, PlaneThrough({0, 1, 0}, {0, 0, 0})},
+    {"far_away", [] { return Box(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 2, 0})},
+    {"coplanar_with_top_face", [] { return Box(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0.5f, 0})},
+    {"coplanar_with_bottom_face_facing_in", [] { return Box(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, -0.5f, 0})},
+    {"touching_an_edge", [] { return Box(); }, Plane::FromNormalAndPoint({1, 1, 0}, {0.5f, 0.5f, 0})},
+    {"touching_a_corner", [] { return Box(); }, Plane::FromNormalAndPoint({1, 1, 1}, {0.5f, 0.5f, 0.5f})},
+    {"tangent_at_the_pole", [] { return UvSphere(1, 16, 8); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 1, 0})},
+    {"empty_mesh", [] { return MeshData(); }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0})},
     {"triangle_on_one_side", [] {
        MeshData m;
        m.vertices = {{0, 1, 0}, {1, 2, 0}, {2, 1, 0}};
        m.indices = {0, 1, 2};
        return m;
-     }, PlaneThrough({0, 1, 0}, {0, 0, 0})},
+     }, Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0})},
 };
 
 class SliceMiss : public SliceLogTest, public ::testing::WithParamInterface<MissCase> {};
@@ -276,7 +275,7 @@ class SliceBadData : public SliceLogTest, public ::testing::WithParamInterface<B
 
 TEST_P(SliceBadData, GivesNoResultAndOneErrorLine) {
   MeshData mesh = Box();
-  Plane plane = PlaneThrough({0, 1, 0}, {0, 0, 0});
+  Plane plane = Plane::FromNormalAndPoint({0, 1, 0}, {0, 0, 0});
   GetParam().spoil(mesh, plane);
   EXPECT_FALSE(SliceMesh(mesh, plane).has_value());
   EXPECT_EQ(GlobalLog().Count("SliceMesh: "), 1u);

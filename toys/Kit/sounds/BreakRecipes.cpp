@@ -10,8 +10,8 @@ namespace vindra::recipes {
 namespace {
 
 using namespace synth;
+using synth::Edge;  // not the hull edge of the shatter kit
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // A breaking object: one impact, then shards that ring briefly, dense at first and thinning out.
 struct ShardSettings {

@@ -10,8 +10,8 @@ namespace vindra::recipes {
 namespace {
 
 using namespace synth;
+using synth::Edge;  // not the hull edge of the shatter kit
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 // Quiet low-passed noise under the events, so that the loop never drops to digital silence.
 std::vector<float> AirBed(double seconds, uint64_t seed, float cutoffHz, float level) {

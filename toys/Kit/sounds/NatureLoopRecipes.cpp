@@ -10,8 +10,7 @@ namespace vindra::recipes {
 namespace {
 
 using namespace synth;
-
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+using synth::Edge;  // not the hull edge of the shatter kit
 
 }  // namespace
 
