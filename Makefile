@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-engine bench fuzz test-fuzz clean
+.PHONY: deps run test test-asan test-asan-engine test-asan-monkey bench fuzz test-fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,14 +28,17 @@ test: build-release
 test-asan: build-asan
 	@ctest --preset asan -j$(JOBS)
 
-# The engine's own suites under the sanitizers: what CI runs after `make test`, to stay quick.
+# Some suites under the sanitizers: what CI runs after `make test`, to stay quick. The engine's
+# own suites, and the monkey, which plays every toy (and so the shell around it) for a minute.
 ENGINE_SUITES := engine headless geometry procedural text render graphics audio haptics physics ui
+test-asan-engine: ASAN_SUITES := $(ENGINE_SUITES)
+test-asan-monkey: ASAN_SUITES := monkey
 empty :=
 space := $(empty) $(empty)
-test-asan-engine: deps
+test-asan-engine test-asan-monkey: deps
 	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j$(JOBS) --target $(addprefix test_,$(ENGINE_SUITES))
-	@ctest --preset asan -j$(JOBS) -L '^($(subst $(space),|,$(ENGINE_SUITES)))$$'
+	@cmake --build --preset asan -j$(JOBS) --target $(addprefix test_,$(ASAN_SUITES))
+	@ctest --preset asan -j$(JOBS) -L '^($(subst $(space),|,$(ASAN_SUITES)))$$'
 
 bench: build-bench
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
