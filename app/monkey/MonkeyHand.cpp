@@ -7,20 +7,10 @@
 namespace vindra {
 
 void MonkeyHand::Touch(int finger, TouchPhase phase, vec2 pixels) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
-  e.touchId = finger;
-  e.phase = phase;
-  e.position = pixels;
-  _session.engine().input.Queue(e);
+  _session.engine().input.Queue(InputEvent::TouchAt(finger, phase, pixels));
 }
 
-void MonkeyHand::Tilt(vec3 acceleration) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Acceleration;
-  e.acceleration = acceleration;
-  _session.engine().input.Queue(e);
-}
+void MonkeyHand::Tilt(vec3 acceleration) { _session.engine().input.Queue(InputEvent::Tilt(acceleration)); }
 
 void MonkeyHand::Back() {
   InputEvent e;

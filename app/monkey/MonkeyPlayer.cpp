@@ -52,20 +52,16 @@ MonkeyPlayer::MonkeyPlayer(AppSession& session, std::string scene, uint64_t seed
 
 bool MonkeyPlayer::Reopen() {
   if (_shell.ToyOpen(_scene)) return true;
-  if (!_shell.ComeBack(_scene)) {
-    _problem = "cannot come back to " + _scene + ": " + _shell.Problem();
-    return false;
-  }
-  _returns += _opened;
-  _opened = true;
-  return true;
+  if (_shell.ComeBack(_scene)) return true;
+  _problem = "cannot come back to " + _scene + ": " + _shell.Problem();
+  return false;
 }
 
 bool MonkeyPlayer::PlayMove() {
   if (!Reopen()) return false;
   const int64_t before = _session.engine().time.frameCount;
   if (PlayedSeconds() >= _nextHomeTrip) {
-    HomeTrip();
+    if (!HomeTrip()) return false;
   } else {
     MakeMove();
     _playedFrames += _session.engine().time.frameCount - before;
@@ -83,12 +79,16 @@ bool MonkeyPlayer::GoHome() {
   return false;
 }
 
-void MonkeyPlayer::HomeTrip() {
+bool MonkeyPlayer::HomeTrip() {
   // Now and then a long stay, long enough for any pool to fill, so that slow growth shows too.
-  _nextHomeTrip = PlayedSeconds() + (_random.Value() < 0.25f ? _random.Range(300.0f, 900.0f) : _random.Range(20.0f, 90.0f));
-  // The trip's own faults show as the way back failing at the next move.
-  if (!_shell.GoHome(_random.Value() < 0.3f)) return;
-  _hand.Step(_random.Range(20, 180));  // a look at the menu
+  const bool longStay = _random.Value() < 0.25f;
+  _nextHomeTrip = PlayedSeconds() + (longStay ? _random.Range(600.0f, 1800.0f) : _random.Range(20.0f, 90.0f));
+  if (!_shell.GoHome(_random.Value() < 0.3f)) {
+    _problem = "cannot go home from " + _scene + ": " + _shell.Problem();
+    return false;
+  }
+  _hand.Step(_random.Range(20, 180));  // a look at the menu; the next move comes back
+  return true;
 }
 
 void MonkeyPlayer::MakeMove() {

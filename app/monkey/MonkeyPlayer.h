@@ -20,14 +20,14 @@ class MonkeyPlayer {
  public:
   MonkeyPlayer(AppSession& session, std::string scene, uint64_t seed);
 
-  // One move, a frame to a few seconds long; first back to the toy when it is not open. False
-  // (with `Problem()`) when the way back fails or the app has quit.
+  // One move, a frame to a few seconds long, or a trip home when one is due; first back to the
+  // toy when it is not open. False (with `Problem()`) when the way home or back fails or the app
+  // has quit.
   bool PlayMove();
   // Leaves the toy for the home menu with the overlay's home button.
   bool GoHome();
   // Simulated seconds of moves made while the toy was open.
   double PlayedSeconds() const { return static_cast<double>(_playedFrames) / 60.0; }
-  int Returns() const { return _returns; }
   const std::string& Problem() const { return _problem; }
 
  private:
@@ -43,7 +43,7 @@ class MonkeyPlayer {
 
   bool Reopen();
   void MakeMove();
-  void HomeTrip();
+  bool HomeTrip();
   vec2 Aim();
   TouchPhase LiftOrCancel();
   void PlayStrokes(const std::vector<Stroke>& strokes);
@@ -64,8 +64,6 @@ class MonkeyPlayer {
   ShellMoves _shell;
   int64_t _playedFrames = 0;
   double _nextHomeTrip;  // in played seconds
-  bool _opened = false;
-  int _returns = 0;
   std::string _problem;
 };
 

@@ -20,9 +20,10 @@ constexpr int kSampleFrames = 15;             // the log and the object count, f
 constexpr int kSamplesPerSecond = 60 / kSampleFrames;
 constexpr size_t kVisitWarmUp = 5 * kSamplesPerSecond;          // fills what fills at once
 constexpr size_t kJudgedVisitSamples = 10 * kSamplesPerSecond;  // at least this much after the warm-up
-// A pool may take minutes to fill (the shatter table keeps up to 60 shards): a shorter visit
-// counts as growing only when objects pile up faster than any pool fills.
-constexpr size_t kLongVisitSamples = 300 * kSamplesPerSecond;
+// A pool may take minutes to fill (the slicing toy keeps its newest 10 slices, a few a minute):
+// a visit shorter than ten minutes counts as growing only when objects pile up faster than any
+// pool fills. A longer one has a pool that is full by its last windows.
+constexpr size_t kLongVisitSamples = 600 * kSamplesPerSecond;
 constexpr int kLongVisitMinRise = 10;
 constexpr int kShortVisitMinRise = 100;
 constexpr int kHomeSettleFrames = 60;
