@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-engine bench fuzz test-fuzz clean
+.PHONY: deps run test test-asan test-asan-ci bench fuzz test-fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -29,8 +29,9 @@ test: build-release
 test-asan: build-asan
 	@ctest --preset asan -j$(JOBS)
 
-# The suites CI runs under the sanitizers after `make test` (listed in tests/CMakeLists.txt).
-test-asan-engine: deps
+# The suites CI runs under the sanitizers after `make test`: the engine's own and the monkey, which
+# plays every toy and the shell around it (listed in tests/CMakeLists.txt).
+test-asan-ci: deps
 	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset asan -j$(JOBS) --target ci_asan_suites
 	@ctest --preset asan -j$(JOBS) -L "$$(cat build/asan/ci-asan-labels.txt)"

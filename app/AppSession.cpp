@@ -41,13 +41,6 @@ std::optional<vec2> ObjectOnScreen(GameObject& object) {
   return vec2(screen);
 }
 
-int SceneIndex(Engine& engine, const std::string& nameOrNumber) {
-  char* end = nullptr;
-  long number = std::strtol(nameOrNumber.c_str(), &end, 10);
-  int index = (!nameOrNumber.empty() && *end == '\0') ? static_cast<int>(number) : engine.scenes.IndexOf(nameOrNumber);
-  return index >= 0 && index < static_cast<int>(engine.scenes.BuildList().size()) ? index : -1;
-}
-
 }  // namespace
 
 AppSession::AppSession(const CommandLine& options, Output output, AppContent content) {
@@ -130,6 +123,10 @@ bool AppSession::ShellIsLoading() {
   return _engine->scenes.IsLoading() || (loader && loader->IsLoading());
 }
 
+bool AppSession::HomeMenuReady() {
+  return _engine->scenes.ActiveScene().BuildIndex() == 1 && !ShellIsLoading() && !FindObjectOfType<UISplash>();
+}
+
 void AppSession::StepUntil(const std::function<bool()>& done) {
   // A minute of app time at most: a chain that never finishes must not hang the run.
   for (int i = 0; i < 3600 && !done() && !_runner->QuitRan(); ++i) _runner->StepFrame();
@@ -137,15 +134,19 @@ void AppSession::StepUntil(const std::function<bool()>& done) {
 
 void AppSession::Boot() { _engine->scenes.LoadScene(0); }
 
+int AppSession::SceneNumber(const std::string& nameOrNumber) {
+  char* end = nullptr;
+  long number = std::strtol(nameOrNumber.c_str(), &end, 10);
+  int index = (!nameOrNumber.empty() && *end == '\0') ? static_cast<int>(number) : _engine->scenes.IndexOf(nameOrNumber);
+  return index >= 0 && index < static_cast<int>(_engine->scenes.BuildList().size()) ? index : -1;
+}
+
 bool AppSession::OpenScene(const std::string& nameOrNumber) {
-  int index = SceneIndex(*_engine, nameOrNumber);
+  int index = SceneNumber(nameOrNumber);
   if (index < 0) return false;
-  // After the start-up chain (home menu up, analytics and remote information started) and the
-  // splash, so that the script's first touch reaches the toy; as a toy button would, but with no
-  // interstitial.
-  StepUntil([this] {
-    return _engine->scenes.ActiveScene().BuildIndex() == 1 && !ShellIsLoading() && !FindObjectOfType<UISplash>();
-  });
+  // Once the home menu is ready, so that the script's first touch reaches the toy; as a toy
+  // button would, but with no interstitial.
+  StepUntil([this] { return HomeMenuReady(); });
   OpenToy(_engine->scenes.BuildList()[static_cast<size_t>(index)].name, index);
   _runner->StepFrame();
   StepUntil([this] { return !ShellIsLoading(); });

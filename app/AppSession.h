@@ -38,13 +38,19 @@ class AppSession {
 
   // Loads the boot scene.
   void Boot();
+  // The build number of a scene given by name or number; -1 when the build list has no such scene.
+  int SceneNumber(const std::string& nameOrNumber);
   // Opens a scene of the build list by name or number, as a toy button would; false when there
   // is no such scene.
   bool OpenScene(const std::string& nameOrNumber);
+  // A scene load is still running (the shell's loading screen counts).
+  bool ShellIsLoading();
+  // The start-up chain has finished (home menu loaded, analytics and remote information started)
+  // and the splash is down, so a finger reaches the menu.
+  bool HomeMenuReady();
 
  private:
   bool CreateGraphics(Output output);
-  bool ShellIsLoading();
   void StepUntil(const std::function<bool()>& done);
   void InstallSystems(Output output);
 

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,11 @@ const char* UsageText() {
          [--data-dir DIR] [--remote-url URL] [--now YYYY-MM-DDTHH:MM:SS]
   vindra --screenshot out.png [--scene ..] [--script S]
   vindra --frames-report N [--scene ..] [--script S]
+  vindra --monkey SEED --seconds N [--scene ..] [--dump D.json]
+                                   seeded random play of that toy, or of every toy in
+                                   turn, for N simulated seconds each (default 60); exit 0
+                                   only when no fault (an unexpected error line, a NaN
+                                   pose, an object count that keeps growing)
   vindra --list-scenes             one "NUMBER NAME" line per scene
   vindra notifications [--data-dir DIR]
   vindra --help
@@ -43,7 +49,8 @@ or a PATH that names no active object stops the run with exit status 2.
 
 The dump (--dump) is one JSON object: scene {name, number}, time, frame, objects
 (path, active, position, rotation, quaternion, scale, components, fields, and mesh,
-material, audio and body where present), log, sounds, haptics, analytics, ads, urls,
+material, audio and body where present), log, logEntries ({time, level, text}, level
+"info", "warning" or "error"), sounds, haptics, analytics, ads, urls,
 notifications, prefs, timeouts, snapshots.
 )";
 }
@@ -115,6 +122,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       if (!ParseNumber(v, cl.framesReport) || cl.framesReport <= 0)
         return error = "--frames-report takes a positive number of frames", std::nullopt;
       cl.mode = CommandLine::Mode::FramesReport;
+    } else if (a == "--monkey") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, cl.seed)) return error = "--monkey takes a whole-number seed", std::nullopt;
+      cl.mode = CommandLine::Mode::Monkey;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, cl.monkeySeconds) || !(cl.monkeySeconds > 0) || !std::isfinite(cl.monkeySeconds))
+        return error = "--seconds takes a positive number of seconds", std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -1,4 +1,4 @@
-// The headless runner, the offscreen picture and the frame-time report.
+// The headless runner, the offscreen picture, the frame-time report and the monkey.
 #include "app/HeadlessRun.h"
 
 #include <sched.h>
@@ -12,7 +12,10 @@
 #include <thread>
 
 #include "app/AppSession.h"
+#include "app/monkey/MonkeyRun.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/RenderSystem.h"
+#include "ui/ToyCatalog.h"
 
 namespace vindra {
 
@@ -75,6 +78,31 @@ int Prepare(AppSession& session, const CommandLine& options, const ScenarioScrip
   return RunScript(session, options, script);
 }
 
+// The toys --monkey plays: the one --scene names, or all of the home menu's; none when --scene
+// names no toy of the home menu.
+std::vector<std::string> MonkeyToys(AppSession& session, const CommandLine& options) {
+  std::vector<std::string> toys;
+  if (!options.scene.empty()) {
+    const int number = session.SceneNumber(options.scene);
+    if (number < 0) return toys;
+    const std::string& name = session.engine().scenes.BuildList()[static_cast<size_t>(number)].name;
+    if (ToyCatalog::Find(name)) toys.push_back(name);
+    return toys;
+  }
+  for (const ToyInfo& toy : ToyCatalog::All()) toys.push_back(toy.sceneName);
+  return toys;
+}
+
+// The dump of --dump, when asked for; false (with a message) when it cannot be written.
+bool WriteDump(AppSession& session, const CommandLine& options) {
+  if (options.dump.empty()) return true;
+  std::ofstream out(options.dump, std::ios::binary);
+  out << session.Runner().Dump().dump(1) << "\n";
+  if (out) return true;
+  std::cerr << "vindra: cannot write dump " << options.dump << "\n";
+  return false;
+}
+
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -89,14 +117,7 @@ int RunHeadless(const CommandLine& options, AppContent content) {
   if (!script) return 2;
   AppSession session(options, AppSession::Output::Headless, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
-  if (options.dump.empty()) return 0;
-  std::ofstream out(options.dump, std::ios::binary);
-  out << session.Runner().Dump().dump(1) << "\n";
-  if (!out) {
-    std::cerr << "vindra: cannot write dump " << options.dump << "\n";
-    return 1;
-  }
-  return 0;
+  return WriteDump(session, options) ? 0 : 1;
 }
 
 int RunScreenshot(const CommandLine& options, AppContent content) {
@@ -151,6 +172,34 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
               Percentile(rendering, 1.0));
   return 0;
+}
+
+// Plays one toy, or every toy in turn through the home menu, for --seconds each, then says what
+// it found (and writes the dump of the end, when asked). The log stays off the terminal: an hour
+// of play writes a great many lines.
+int RunMonkey(const CommandLine& options, AppContent content) {
+  AppSession session(options, AppSession::Output::Headless, std::move(content));
+  GlobalLog().SetEcho(false);
+  const std::vector<std::string> toys = MonkeyToys(session, options);
+  if (toys.empty()) {
+    std::cerr << "vindra: no toy '" << options.scene << "' on the home menu (see --list-scenes)\n";
+    return 2;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const MonkeyReport report =
+      options.scene.empty() ? JourneyAsMonkey(session, toys, options.seed, options.monkeySeconds)
+                            : PlayToyAsMonkey(session, toys.front(), options.seed, options.monkeySeconds);
+  const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("monkey seed %llu, %s: %.1f s of play, %lld frames, %d visits, at most %d objects, %.1f s real time\n",
+              static_cast<unsigned long long>(options.seed), options.scene.empty() ? "every toy" : toys.front().c_str(),
+              report.playedSeconds, static_cast<long long>(report.frames), report.visits, report.peakObjects, real);
+  if (!WriteDump(session, options)) return 1;
+  if (report.faults.empty()) {
+    std::printf("no fault\n");
+    return 0;
+  }
+  std::printf("%s", DescribeFaults(report).c_str());
+  return 1;
 }
 
 }  // namespace vindra

@@ -1,5 +1,6 @@
 // Runs without a window: `--headless` (script and dump), `--screenshot` (a picture rendered
-// offscreen after the script) and `--frames-report` (frame-time percentiles).
+// offscreen after the script), `--frames-report` (frame-time percentiles) and `--monkey` (seeded
+// random play, watched for faults).
 #pragma once
 
 #include "app/AppContent.h"
@@ -7,9 +8,11 @@
 
 namespace vindra {
 
-// Exit status: 0 done, 2 a bad script or scene, 1 anything else (no GL, an unwritable file).
+// Exit status: 0 done, 2 a bad script or scene, 1 anything else (no GL, an unwritable file, a
+// fault the monkey found).
 int RunHeadless(const CommandLine& options, AppContent content);
 int RunScreenshot(const CommandLine& options, AppContent content);
 int RunFramesReport(const CommandLine& options, AppContent content);
+int RunMonkey(const CommandLine& options, AppContent content);
 
 }  // namespace vindra

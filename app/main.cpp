@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Headless: return RunHeadless(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Screenshot: return RunScreenshot(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::FramesReport: return RunFramesReport(*options, MakeAppContent(AllToys()));
+    case CommandLine::Mode::Monkey: return RunMonkey(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Window: return RunWindow(*options, MakeAppContent(AllToys()));
     case CommandLine::Mode::Notifications:
       std::cout << LocalNotifications::DescribeFile(options->dataDir.empty() ? UserDataDir() : options->dataDir);

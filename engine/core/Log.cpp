@@ -6,6 +6,15 @@
 
 namespace vindra {
 
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
 void LogBuffer::Write(LogLevel level, std::string text) {
   std::lock_guard lock(_mutex);
   if (_echo) {
@@ -38,13 +47,21 @@ size_t LogBuffer::Written() const {
   return _written;
 }
 
+size_t LogBuffer::FreshLines(size_t written) const {
+  size_t fresh = _written > written ? _written - written : 0;
+  return std::min(fresh, _lines.size());
+}
+
 bool LogBuffer::ContainsSince(size_t written, std::string_view fragment) const {
   std::lock_guard lock(_mutex);
-  size_t fresh = _written > written ? _written - written : 0;
-  fresh = std::min(fresh, _lines.size());
-  for (size_t i = _lines.size() - fresh; i < _lines.size(); ++i)
+  for (size_t i = _lines.size() - FreshLines(written); i < _lines.size(); ++i)
     if (_lines[i].text.find(fragment) != std::string::npos) return true;
   return false;
+}
+
+std::vector<LogLine> LogBuffer::LinesSince(size_t written) const {
+  std::lock_guard lock(_mutex);
+  return {_lines.end() - static_cast<std::ptrdiff_t>(FreshLines(written)), _lines.end()};
 }
 
 size_t LogBuffer::Size() const {

@@ -12,6 +12,9 @@ namespace vindra {
 
 enum class LogLevel { Info, Warning, Error };
 
+// "info", "warning" or "error", as the dump writes the level.
+const char* LogLevelName(LogLevel level);
+
 struct LogLine {
   LogLevel level = LogLevel::Info;
   std::string text;
@@ -32,6 +35,8 @@ class LogBuffer {
   // Lines written since start, including any the buffer has dropped; a mark for ContainsSince.
   size_t Written() const;
   bool ContainsSince(size_t written, std::string_view fragment) const;
+  // The lines written after the mark that the buffer still holds.
+  std::vector<LogLine> LinesSince(size_t written) const;
   void Clear();
   // Lines go to stderr as well unless echo is off (tests turn it off to keep output short).
   void SetEcho(bool echo) { _echo = echo; }
@@ -42,6 +47,9 @@ class LogBuffer {
   }
 
  private:
+  // How many of the held lines came after the mark; the caller holds the lock.
+  size_t FreshLines(size_t written) const;
+
   mutable std::mutex _mutex;  // worker threads may log too
   std::deque<LogLine> _lines;
   size_t _written = 0;

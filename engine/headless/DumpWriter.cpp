@@ -64,9 +64,15 @@ Json BuildDump(Engine& engine) {
   for (const PathedObject& entry : ListObjectsWithPaths(scenes)) objects.push_back(DescribeObject(entry, pathOf));
   dump["objects"] = std::move(objects);
 
+  // The same lines twice: as text, and with their time and level so a script can pick out errors.
   Json log = Json::array();
-  for (const LogLine& line : GlobalLog().Lines()) log.push_back(line.text);
+  Json logEntries = Json::array();
+  for (const LogLine& line : GlobalLog().Lines()) {
+    log.push_back(line.text);
+    logEntries.push_back({{"time", line.time}, {"level", LogLevelName(line.level)}, {"text", line.text}});
+  }
   dump["log"] = std::move(log);
+  dump["logEntries"] = std::move(logEntries);
   for (const char* key : {"sounds", "haptics", "analytics", "urls", "notifications", "timeouts"}) dump[key] = Json::array();
   dump["ads"] = {{"requests", Json::array()}, {"shows", Json::array()}, {"closes", Json::array()}};
   for (const std::string& url : engine.application.openedUrls) dump["urls"].push_back(url);

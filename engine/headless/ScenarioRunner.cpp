@@ -29,12 +29,7 @@ vec2 ScenarioRunner::ToPixels(float x, float y) const {
 }
 
 void ScenarioRunner::QueueTouch(int id, TouchPhase phase, vec2 pixels) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
-  e.touchId = id;
-  e.phase = phase;
-  e.position = pixels;
-  _engine.input.Queue(e);
+  _engine.input.Queue(InputEvent::TouchAt(id, phase, pixels));
   if (id == 0) _pointer = pixels;
 }
 
@@ -137,13 +132,7 @@ bool ScenarioRunner::Execute(const ScriptCommand& cmd) {
       _moving.push_back({cmd.touchId, from, ToPixels(v[2], v[3]), std::max(1, FramesFor(v[4]))});
       return true;
     }
-    case Kind::Tilt: {
-      InputEvent e;
-      e.kind = InputEvent::Kind::Acceleration;
-      e.acceleration = {v[0], v[1], v[2]};
-      _engine.input.Queue(e);
-      return true;
-    }
+    case Kind::Tilt: _engine.input.Queue(InputEvent::Tilt({v[0], v[1], v[2]})); return true;
     case Kind::Click: return TapOn(cmd, _hooks.widgetCentre);
     case Kind::TapObject: return TapOn(cmd, _hooks.objectOnScreen);
     case Kind::WaitScene:

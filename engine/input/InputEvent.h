@@ -22,6 +22,20 @@ struct InputEvent {
   vec2 position{0};  // pixels, origin at the bottom left, y up
   vec3 acceleration{0, 0, -1};
   ivec2 size{0};
+
+  static InputEvent TouchAt(int touchId, TouchPhase phase, vec2 position) {
+    InputEvent e;
+    e.touchId = touchId;
+    e.phase = phase;
+    e.position = position;
+    return e;
+  }
+  static InputEvent Tilt(vec3 acceleration) {
+    InputEvent e;
+    e.kind = Kind::Acceleration;
+    e.acceleration = acceleration;
+    return e;
+  }
 };
 
 }  // namespace vindra

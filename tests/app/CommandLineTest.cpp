@@ -122,6 +122,16 @@ TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
   }
 }
 
+TEST_F(CommandLineTest, TheMonkeyPlaysAToyAndSaysItFoundNoFault) {
+  Result r = RunVindra("--monkey 3 --seconds 2 --scene Sandbox");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("monkey seed 3, Sandbox:"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no fault"), std::string::npos) << r.output;
+  EXPECT_EQ(RunVindra("--monkey 3 --seconds 2 --scene Home").status, 2);  // not a toy
+  EXPECT_EQ(RunVindra("--monkey 3 --seconds 0").status, 2);
+  EXPECT_EQ(RunVindra("--monkey three").status, 2);
+}
+
 TEST_F(CommandLineTest, AScreenshotIsAPortraitPngOfTheScene) {
   const std::string png = (dir / "shot.png").string();
   Result r = RunVindra("--screenshot " + png + " --scene Sandbox --script " + Write("w.vindra", "wait 0.2\n"));

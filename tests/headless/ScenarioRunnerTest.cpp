@@ -112,5 +112,22 @@ TEST_F(ScenarioRunnerTest, SnapshotKeepsTheMomentAndFieldsAreDumped) {
   EXPECT_EQ(probeEntry["components"][0], "InputProbe");
 }
 
+TEST_F(ScenarioRunnerTest, LogEntriesGiveEveryLineItsTimeAndLevel) {
+  ASSERT_TRUE(Run("frames 3"));
+  Debug::Log("counted");
+  Debug::LogWarning("odd");
+  Debug::LogError("broken");
+  auto dump = runner->Dump();
+  ASSERT_EQ(dump["logEntries"].size(), 3u);
+  const std::vector<std::pair<std::string, std::string>> expected{{"info", "counted"}, {"warning", "odd"}, {"error", "broken"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto& entry = dump["logEntries"][i];
+    EXPECT_EQ(entry["level"], expected[i].first);
+    EXPECT_EQ(entry["text"], expected[i].second);
+    EXPECT_EQ(dump["log"][i], expected[i].second);
+    EXPECT_NEAR(entry["time"].get<double>(), 3 / 60.0, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace vindra

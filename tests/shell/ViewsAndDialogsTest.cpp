@@ -139,6 +139,7 @@ TEST_F(ViewsAndDialogsTest, ALoadOfAnUnknownSceneIsLoggedOnceAndLeavesTheScreenT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ExpectErrorLine(c.logged);
     LoadingSceneMgr* loader = LoadingSceneMgr::Instance();
     bool called = false;
     c.start(*loader, [&] { called = true; });

@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "app/monkey/AllowedErrorLines.h"
 #include "engine/core/Log.h"
 
 namespace vindra::test {
@@ -19,11 +22,28 @@ void ToyScenario::SetUp() {
 void ToyScenario::TearDown() {
   EXPECT_EQ(GlobalLog().Count("Audio: unknown clip"), 0u) << "the run played a clip nobody registered";
   _session.reset();
+  CheckErrorLines();
+  for (const ExpectedError& expected : _expectedErrors)
+    if (!expected.logged) ADD_FAILURE() << "expected error line never logged: " << expected.text;
   std::filesystem::remove_all(dataDir);
+}
+
+void ToyScenario::CheckErrorLines() {
+  for (const LogLine& line : GlobalLog().Lines()) {
+    if (line.level != LogLevel::Error) continue;
+    auto expected = std::find_if(_expectedErrors.begin(), _expectedErrors.end(), [&](const ExpectedError& e) {
+      return line.text.find(e.text) != std::string::npos;
+    });
+    if (expected != _expectedErrors.end())
+      expected->logged = true;
+    else if (!IsAllowedErrorLine("", line.text))
+      ADD_FAILURE() << "unexpected error line at " << line.time << " s: " << line.text;
+  }
 }
 
 void ToyScenario::BootShell(std::vector<ToyEntry> toys, uint64_t seed) {
   _session.reset();  // a relaunch: the previous run's engine goes first
+  CheckErrorLines();
   GlobalLog().Clear();
   GlobalLog().SetEcho(false);
   CommandLine options;

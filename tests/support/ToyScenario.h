@@ -1,5 +1,6 @@
 // Runs one toy the way the headless runner does: the shell boots, the toy opens as a toy button
-// would (without an interstitial), then a scenario script drives it; the result is the dump.
+// would (without an interstitial), then a scenario script drives it; the result is the dump. An
+// error line the test did not declare fails it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/AppContent.h"
 #include "app/AppSession.h"
@@ -36,11 +38,23 @@ class ToyScenario : public ::testing::Test {
   // Sounds and haptics recorded so far.
   static size_t CountSounds(const nlohmann::ordered_json& dump, const std::string& clip);
   static size_t CountHaptics(const nlohmann::ordered_json& dump, const std::string& kind);
+  // Declares an error-level log line (a part of its text) that the test expects: the test fails
+  // when it is never logged. Any other error line fails the test, except the few every run may
+  // log (no application-information server here).
+  void ExpectErrorLine(std::string text) { _expectedErrors.push_back({std::move(text)}); }
 
   std::filesystem::path dataDir;
 
  private:
+  struct ExpectedError {
+    std::string text;
+    bool logged = false;
+  };
+  // Goes through the log's error lines; run before a relaunch clears the log, and at the end.
+  void CheckErrorLines();
+
   std::unique_ptr<AppSession> _session;
+  std::vector<ExpectedError> _expectedErrors;
 };
 
 }  // namespace vindra::test
