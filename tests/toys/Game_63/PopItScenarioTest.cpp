@@ -8,6 +8,7 @@
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/tween/Ease.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_63/Game_63.h"
 
@@ -97,23 +98,29 @@ TEST_F(PopItScenario, TapsOnTheInterstitialOverTheBoardPressNothing) {
 }
 
 // Quicker than a morph, so that every cell is pressed before the board turns over. Each pair of
-// completed morphs turns it again, while it still turns: three flips in a row end on the back.
-TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellItPasses) {
+// completed morphs asks for a flip, also while the board still turns: the flips follow one
+// another, each a whole smooth half turn from where the last one ended, and three end on the back.
+TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellAndTheFlipsFollowOneAnother) {
+  const float steepestStep = 180 * EvaluateEase(kDefaultEase, 1.0f / 15) + 0.1f;  // the first frame of a flip
   const std::string from = ScreenOf("Cell_3_0"), to = ScreenOf("Cell_3_5");
   Script("drag " + from + " " + to + " 0.2");
-  for (int frame = 0; frame < 48; ++frame) {
+  float yaw = Yaw(Dump()), travel = 0;
+  for (int frame = 0; frame < 90; ++frame) {
     Script("frames 1");
     const ordered_json now = Dump();
-    if (Board(now)["canInteractive"] == true) {
-      const float yaw = Yaw(now);
+    const float step = std::abs(Math::DeltaAngle(yaw, Yaw(now)));
+    EXPECT_LE(step, steepestStep) << "the board jumped at frame " << frame;
+    travel += step;
+    yaw = Yaw(now);
+    if (Board(now)["canInteractive"] == true)
       EXPECT_TRUE(std::abs(yaw) < 1e-3f || std::abs(yaw - 180) < 1e-3f) << "input is back while turning, yaw " << yaw;
-    }
   }
   const ordered_json dump = Dump();
   for (int column = 0; column < 6; ++column) EXPECT_TRUE(Sunk(dump, "Cell_3_" + std::to_string(column))) << column;
   EXPECT_TRUE(Released(dump, "Cell_2_0"));
   EXPECT_EQ(Clicks(dump), 6u);
   EXPECT_EQ(Board(dump)["number"], 3);
+  EXPECT_NEAR(travel, 3 * 180, 0.5f) << "three whole half turns, none cut short or started over";
   EXPECT_NEAR(Yaw(dump), 0, 1e-3f);
   EXPECT_EQ(Board(dump)["canInteractive"], true);
 }
