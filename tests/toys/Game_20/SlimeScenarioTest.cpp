@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/GameSettingMgr.h"
+#include "engine/core/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "support/ToyScenario.h"
@@ -115,20 +116,24 @@ TEST_F(SlimeScenarioTest, FingersOnTheMatNeitherDentNorPlay) {
   EXPECT_EQ(CountSounds(dump, "squish_loop"), 0u);
 }
 
-// Within a frame touches are handled in order: a miss pauses the loop, a later press starts it.
-TEST_F(SlimeScenarioTest, SquishLoopFollowsTheOrderOfTouchesInAFrame) {
-  struct Case {
-    Spot first, second;
-    bool playingAfter;
-  };
-  for (Case c : {Case{kSky, kLilac, true}, Case{kLilac, kSky, false}}) {
-    SCOPED_TRACE(c.playingAfter ? "miss, then press" : "press, then miss");
+// One finger on a blob and one off the mat, in either order: the loop starts once and plays on
+// without a stutter; pressed again after a lift, it goes on from where it paused.
+TEST_F(SlimeScenarioTest, AFingerOffTheMatNeverStuttersTheLoopOfAnotherOnABlob) {
+  for (const bool blobFirst : {true, false}) {
+    SCOPED_TRACE(blobFirst ? "press, then miss" : "miss, then press");
     OpenSlime();
-    Script(Finger(0, "began", c.first) + Finger(1, "began", c.second) + "wait 0.3\n");
-    const ordered_json dump = Dump();
+    const Spot first = blobFirst ? kLilac : kSky, second = blobFirst ? kSky : kLilac;
+    Script(Finger(0, "began", first) + Finger(1, "began", second) + "wait 0.3\n");
+    ordered_json dump = Dump();
     EXPECT_GT(Dent(dump, "LilacSlime"), 0.05f);
-    EXPECT_EQ(Squish(dump)["playing"].get<bool>(), c.playingAfter);
-    EXPECT_GT(CountSounds(dump, "squish_loop"), 1u);  // started again on every frame
+    EXPECT_TRUE(Squish(dump)["playing"]);
+    EXPECT_EQ(CountSounds(dump, "squish_loop"), 1u) << "started once, not again on every frame";
+    Script(Finger(0, "ended", first) + Finger(1, "ended", second) + "frames 2\n");
+    EXPECT_TRUE(Squish(Dump())["paused"]);
+    Script(Finger(0, "began", kLilac) + "frames 2\n");
+    dump = Dump();
+    EXPECT_TRUE(Squish(dump)["playing"]);
+    EXPECT_EQ(CountSounds(dump, "squish_loop"), 1u) << "resumed, not started over";
   }
 }
 
@@ -172,7 +177,14 @@ TEST_F(SlimeScenarioTest, FingersOverWidgetsAreIgnoredEvenWithABlobBehind) {
   EXPECT_EQ(Dent(dump, "LilacSlime"), 0.0f);
 }
 
-TEST_F(SlimeScenarioTest, SwatchesChangeTheTextureOfEverySlime) {
+TEST_F(SlimeScenarioTest, SwatchesChangeTheTextureOfEverySlimeAndShowWhichIsChosen) {
+  const auto chosen = [](const ordered_json& dump) {
+    std::string names;
+    for (const char* ring : {"Chosen", "Chosen[1]", "Chosen[2]"})
+      names += Object(dump, std::string("SlimeCanvas/TexturePicker/") + ring)["active"] ? ring : "-";
+    return names;
+  };
+  EXPECT_EQ(chosen(Dump()), "Chosen--") << "the texture the slime starts with";
   Script("click btn_Glitter\nframes 1\nsnapshot glitter\n" + Finger(0, "began", kGlitterSwatch) + "wait 0.2\n" +
          Finger(0, "ended", kGlitterSwatch) + "click btn_Clear\nframes 1\n");
   const ordered_json dump = Dump();
@@ -182,6 +194,53 @@ TEST_F(SlimeScenarioTest, SwatchesChangeTheTextureOfEverySlime) {
     EXPECT_EQ(Object(dump, blob)["material"]["texture"], "slime_clear");
     EXPECT_EQ(Dent(dump, blob), 0.0f);
   }
+  EXPECT_EQ(chosen(Snapshot(dump, "glitter")), "-Chosen[1]-");
+  EXPECT_EQ(chosen(dump), "--Chosen[2]");
+}
+
+// What the eye takes from a small swatch: its colour, and its grain (how far pixels stand out
+// from their neighbourhood) in lightness and in hue.
+struct Look {
+  vec3 colour{0};
+  float grain = 0, colourfulGrain = 0;
+};
+Look LookOf(const Image& picture) {
+  const auto at = [&](int x, int y) { return vec3(picture.GetPixel(x, y)); };
+  const float radius = picture.width * 0.5f;
+  Look look;
+  int pixels = 0;
+  for (int y = 2; y < picture.height - 2; ++y)
+    for (int x = 2; x < picture.width - 2; ++x) {
+      if (glm::length(vec2(x + 0.5f, y + 0.5f) - vec2(radius)) > radius * 0.8f) continue;
+      vec3 around(0);
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) around += at(x + dx, y + dy) / 25.0f;
+      const vec3 standsOut = at(x, y) - around;
+      const float lightness = (standsOut.r + standsOut.g + standsOut.b) / 3;
+      look.colour += at(x, y);
+      look.grain += lightness * lightness;
+      look.colourfulGrain += glm::dot(standsOut - vec3(lightness), standsOut - vec3(lightness));
+      ++pixels;
+    }
+  look.colour /= float(pixels);
+  look.grain = std::sqrt(look.grain / pixels);
+  look.colourfulGrain = std::sqrt(look.colourfulGrain / pixels);
+  return look;
+}
+
+// Each swatch pictures its own texture: any two differ clearly to the eye, in colour or in grain.
+TEST_F(SlimeScenarioTest, TheSwatchesLookApart) {
+  std::vector<Look> looks;
+  for (UiImage* image : FindObjectsOfType<UiImage>())
+    if (image->gameObject().name == "swatch") looks.push_back(LookOf(image->sprite->GetImage()));
+  ASSERT_EQ(looks.size(), 3u);
+  for (size_t a = 0; a < looks.size(); ++a)
+    for (size_t b = a + 1; b < looks.size(); ++b) {
+      const Look &one = looks[a], &other = looks[b];
+      const float apart = glm::distance(one.colour, other.colour) + std::fabs(one.grain - other.grain) +
+                          std::fabs(one.colourfulGrain - other.colourfulGrain);
+      EXPECT_GT(apart, 0.09f) << "swatches " << a << " and " << b << " look alike";
+    }
 }
 
 TEST_F(SlimeMenuTest, OpensFromTheHomeMenu) {
