@@ -181,7 +181,8 @@ void MakeTexturePicker(MeshDeformInput& input, const std::array<SlimeTexture, 3>
 void BuildSlimeScene(Scene&) {
   ToyStageDef stage;
   stage.camera.position = {0, 5.6f, -7.4f};
-  stage.camera.lookAt = {0, 0, -0.2f};
+  // Aimed in front of the blobs, so that they ride up clear of the swatches at 9:16 and at 3:4.
+  stage.camera.lookAt = {0, 0, -1.0f};
   stage.camera.fieldOfView = 44;
   stage.light.eulerDegrees = {58, -28, 0};
   stage.backdropTop = Hex(0xe6e2fb);

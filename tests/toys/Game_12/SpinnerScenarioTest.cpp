@@ -3,15 +3,10 @@
 
 #include <sstream>
 
-#include "engine/core/Application.h"
-#include "engine/core/Objects.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshFilter.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_12/Game_12.h"
-#include "ui/PlayView.h"
 
 namespace vindra {
 namespace {
@@ -55,17 +50,6 @@ class SpinnerScenario : public test::ToyScenario {
   vec3 Around(const vec3& world, float degrees) {
     const vec3 centre = PositionOf("Spinner");
     return centre + Math::AngleAxis(degrees, {0, 0, 1}) * (world - centre);
-  }
-  // The open part of the screen, in pixels: below the overlay's buttons, above the colour swatches.
-  static Rect OpenArea() {
-    float top = static_cast<float>(Screen::Height()), bottom = 0;
-    const PlayView* overlay = FindObjectOfType<PlayView>();
-    for (const Button* button : {overlay->btn_Home, overlay->btn_Sound, overlay->btn_Vibration})
-      top = std::min(top, button->GetComponent<RectTransform>()->ScreenRect().y);
-    for (const Button* button : FindObjectsOfType<Button>())
-      if (button->gameObject().name == "btn_SetColor")
-        bottom = std::max(bottom, button->GetComponent<RectTransform>()->ScreenRect().max().y);
-    return {0, bottom, static_cast<float>(Screen::Width()), top - bottom};
   }
   // Pixels from the hub to the body's farthest point, whichever way it has turned.
   static float ReachOnScreen() {
@@ -237,7 +221,7 @@ TEST_F(SpinnerScenario, ACentreDragFollowsTheFingerAndKeepsTheWholeSpinnerInTheO
       SCOPED_TRACE(std::to_string(spot.x) + " " + std::to_string(spot.y));
       Script("drag " + At(PositionOf("Spinner")) + " " + std::to_string(spot.x) + " " + std::to_string(spot.y) +
              " 0.3\nframes 1");
-      const Rect open = OpenArea();
+      const Rect open = test::OpenArea({"btn_SetColor"});
       const vec2 hub = HubOnScreen(), finger(spot.x * size.x, (1 - spot.y) * size.y);
       const float reach = ReachOnScreen();
       for (int axis = 0; axis < 2; ++axis) {

@@ -7,6 +7,10 @@
 
 #include "data/GameSettingMgr.h"
 #include "engine/core/Objects.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Physics.h"
+#include "support/OpenArea.h"
+#include "toys/Game_20/DeformerMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "support/ToyScenario.h"
@@ -21,10 +25,10 @@ using nlohmann::ordered_json;
 struct Spot {
   float x, y;
 };
-constexpr Spot kLilac{0.45f, 0.58f};  // the big blob in front
-constexpr Spot kMint{0.3f, 0.37f};
-constexpr Spot kSky{0.5f, 0.16f};      // above the mat: a ray there hits nothing
-constexpr Spot kMat{0.06f, 0.75f};     // the mat beside the big blob
+constexpr Spot kLilac{0.45f, 0.51f};  // the big blob in front
+constexpr Spot kMint{0.3f, 0.3f};
+constexpr Spot kSky{0.5f, 0.105f};     // above the mat: a ray there hits nothing
+constexpr Spot kMat{0.06f, 0.68f};     // the mat beside the big blob
 constexpr Spot kSoundButton{0.739f, 0.059f};
 constexpr Spot kGlitterSwatch{0.5f, 0.809f};
 
@@ -82,7 +86,7 @@ TEST_F(SlimeScenarioTest, PressDentsTheBlobWithTheSquishLoopAndReleaseSpringsItB
 }
 
 TEST_F(SlimeScenarioTest, MouseLikePointerPressesAndDragsTheDent) {
-  Script("down 0.40 0.60\nwait 0.3\nsnapshot first\nmove 0.55 0.56\nwait 0.3\nsnapshot moved\nup\nframes 1\n");
+  Script("down 0.40 0.53\nwait 0.3\nsnapshot first\nmove 0.55 0.49\nwait 0.3\nsnapshot moved\nup\nframes 1\n");
   const ordered_json dump = Dump();
   const ordered_json& first = Snapshot(dump, "first");
   const ordered_json& moved = Snapshot(dump, "moved");
@@ -93,7 +97,7 @@ TEST_F(SlimeScenarioTest, MouseLikePointerPressesAndDragsTheDent) {
 }
 
 TEST_F(SlimeScenarioTest, TwoFingersOnTwoBlobsDentBoth) {
-  Script(Finger(0, "began", kLilac) + "touchdrag 1 0.28 0.37 0.34 0.38 0.5\nwait 0.5\n");
+  Script(Finger(0, "began", kLilac) + "touchdrag 1 0.28 0.3 0.34 0.31 0.5\nwait 0.5\n");
   const ordered_json dump = Dump();
   EXPECT_GT(Dent(dump, "LilacSlime"), 0.1f);
   EXPECT_GT(Dent(dump, "MintSlime"), 0.05f);
@@ -109,6 +113,19 @@ TEST_F(SlimeScenarioTest, TwoFingersOnOneSpotPressHarderThanOne) {
   EXPECT_GT(Dent(Dump(), "LilacSlime"), oneFinger * 1.2f);
 }
 
+// At 9:16 and at 3:4, every blob shows whole between the overlay's buttons and the swatches.
+TEST_F(SlimeScenarioTest, TheBlobsStayClearOfTheWidgets) {
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1\n");
+    const Rect open = test::OpenArea({"btn_Speckle", "btn_Glitter", "btn_Clear", "Chosen"});
+    for (MeshRenderer* blob : FindObjectsOfType<MeshRenderer>())
+      if (blob->gameObject().GetComponent<DeformerMesh>())
+        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *blob), open)) << blob->gameObject().name;
+  }
+}
+
 TEST_F(SlimeScenarioTest, FingersOnTheMatNeitherDentNorPlay) {
   Script(Finger(0, "began", kMat) + "wait 0.3\n");
   const ordered_json dump = Dump();
@@ -119,6 +136,8 @@ TEST_F(SlimeScenarioTest, FingersOnTheMatNeitherDentNorPlay) {
 // One finger on a blob and one off the mat, in either order: the loop starts once and plays on
 // without a stutter; pressed again after a lift, it goes on from where it paused.
 TEST_F(SlimeScenarioTest, AFingerOffTheMatNeverStuttersTheLoopOfAnotherOnABlob) {
+  RaycastHit hit;
+  ASSERT_FALSE(Physics::Raycast(Camera::Main()->ScreenPointToRay({kSky.x * 720, (1 - kSky.y) * 1280, 0}), hit));
   for (const bool blobFirst : {true, false}) {
     SCOPED_TRACE(blobFirst ? "press, then miss" : "miss, then press");
     OpenSlime();

@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/tween/Ease.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_63/Game_63.h"
 
@@ -73,6 +74,26 @@ class PopItScenario : public test::ToyScenario {
     Script("wait 0.8");
   }
 };
+
+// At 9:16 and at 3:4, the whole board shows between the overlay's buttons and the swatch tray,
+// on its front and, after a flip, on its back.
+TEST_F(PopItScenario, TheBoardStaysClearOfTheWidgets) {
+  const auto boardInTheOpen = [] {
+    const Rect open = test::OpenArea({"SwatchTray"});
+    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
+      if (renderer->gameObject().name == "PopItBoard") return test::Inside(test::OnScreen(*Camera::Main(), *renderer), open);
+    return false;
+  };
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    EXPECT_TRUE(boardInTheOpen());
+  }
+  PressTwoAndFlip();
+  ASSERT_EQ(Board(Dump())["number"], 1);
+  EXPECT_TRUE(boardInTheOpen());
+}
 
 TEST_F(PopItScenario, HoldingOnAReleasedCellPressesItOnceWithOneClickAndOneTick) {
   Script("down " + ScreenOf("Cell_1_1") + "\nwait 0.8\nup\nframes 1");
