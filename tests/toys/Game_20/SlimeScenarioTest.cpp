@@ -120,9 +120,10 @@ TEST_F(SlimeScenarioTest, TheBlobsStayClearOfTheWidgets) {
     Screen::SetResolution(size.x, size.y, true);
     Script("frames 1\n");
     const Rect open = test::OpenArea({"btn_Speckle", "btn_Glitter", "btn_Clear", "Chosen"});
-    for (MeshRenderer* blob : FindObjectsOfType<MeshRenderer>())
-      if (blob->gameObject().GetComponent<DeformerMesh>())
-        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *blob), open)) << blob->gameObject().name;
+    for (MeshRenderer* blob : FindObjectsOfType<MeshRenderer>()) {
+      if (!blob->gameObject().GetComponent<DeformerMesh>()) continue;
+      EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *blob), open)) << blob->gameObject().name;
+    }
   }
 }
 

@@ -133,8 +133,9 @@ TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellAndTheFlipsFollowOneAn
     EXPECT_LE(step, steepestStep) << "the board jumped at frame " << frame;
     travel += step;
     yaw = Yaw(now);
-    if (Board(now)["canInteractive"] == true)
+    if (Board(now)["canInteractive"] == true) {
       EXPECT_TRUE(std::abs(yaw) < 1e-3f || std::abs(yaw - 180) < 1e-3f) << "input is back while turning, yaw " << yaw;
+    }
   }
   const ordered_json dump = Dump();
   for (int column = 0; column < 6; ++column) EXPECT_TRUE(Sunk(dump, "Cell_3_" + std::to_string(column))) << column;
