@@ -78,10 +78,10 @@ void PressMorph::WriteMesh() {
 
 void PressMorph::DescribeFields(FieldWriter& w) const {
   w.Show("mesh", mesh ? mesh->name : std::string());
-  w("isChange", isChange);
-  w("originalVertices", originalVertices);
-  w("displacedVertices", displacedVertices);
-  w("targetVertices", targetVertices);
+  w.State("isChange", isChange);
+  w.State("originalVertices", originalVertices);
+  w.State("displacedVertices", displacedVertices);
+  w.State("targetVertices", targetVertices);
 }
 
 }  // namespace vindra
