@@ -68,7 +68,7 @@ TEST(GradientTest, RadialGradientRunsFromTheCentreToTheRadius) {
 }
 
 TEST(WoodGrainTest, LinesRunAlongTheGrainBetweenItsTwoColoursAndTile) {
-  const WoodGrainDef def{.width = 64, .height = 128, .seed = 3, .light = kMint, .dark = kRose, .lines = 4};
+  const WoodGrainDef def{.width = 64, .height = 128, .seed = 3, .light = kMint, .dark = kRose, .lines = 4, .wander = 0.4f};
   const Image grain = MakeWoodGrainTexture(def);
   ASSERT_EQ(grain.width, 64);
   ASSERT_EQ(grain.height, 128);
