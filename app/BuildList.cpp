@@ -2,6 +2,7 @@
 #include "app/BuildList.h"
 
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_18/Game_18.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_42/Game_42.h"
 #include "toys/Game_63/Game_63.h"
@@ -19,6 +20,7 @@ std::vector<ToyEntry> AllToys() {
       Game_66Toy(),
       Game_20Toy(),
       Game_42Toy(),
+      Game_18Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
