@@ -5,6 +5,7 @@
 #include "toys/Game_18/Game_18.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_42/Game_42.h"
+#include "toys/Game_48/Game_48.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
@@ -21,6 +22,7 @@ std::vector<ToyEntry> AllToys() {
       Game_20Toy(),
       Game_42Toy(),
       Game_18Toy(),
+      Game_48Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
