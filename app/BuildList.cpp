@@ -6,6 +6,7 @@
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_42/Game_42.h"
 #include "toys/Game_48/Game_48.h"
+#include "toys/Game_5/Game_5.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
@@ -23,6 +24,7 @@ std::vector<ToyEntry> AllToys() {
       Game_42Toy(),
       Game_18Toy(),
       Game_48Toy(),
+      Game_5Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
