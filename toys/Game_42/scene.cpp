@@ -1,4 +1,4 @@
-// Builds the hammer toy: two thick wooden boards taking turns on a felt mat, rusty nails standing
+// Builds the hammer toy: two wooden boards taking turns on a felt-green bench, rusty nails standing
 // out of the one on screen, a hammer hovering over it and the count of nails driven in.
 #include "toys/Game_42/scene.h"
 
@@ -31,11 +31,11 @@ constexpr int kNailLayer = 8;
 constexpr int kBoardLayer = 9;
 constexpr int kNails = 7;
 constexpr float kBoardFace = 21.2f;  // world z of the boards' front; a nail driven home lies behind it
-constexpr vec3 kBoardSize{20, 17, 2.5f};
+constexpr vec3 kBoardSize{20, 25, 2.5f};
 constexpr float kBoardY = 1;
-constexpr float kMatFace = kBoardFace + kBoardSize.z + 0.4f;
+constexpr float kShadeDepth = kBoardFace + kBoardSize.z + 0.4f;  // just behind the boards
 constexpr float kNailLength = 5.4f;  // head and shank
-constexpr float kHeadRadius = 0.55f;
+constexpr float kHeadRadius = 0.66f;
 constexpr char kNailTopPath[] = "Game_42/NailTop";
 
 std::shared_ptr<Material> Surface(const std::string& name, Color color, float gloss, float metallic = 0) {
@@ -65,7 +65,7 @@ mat4 AlongZ(float shiftZ = 0) { return glm::translate(mat4(1), vec3(0, 0, shiftZ
 // The head's top at the origin, the shank and point behind it along +z.
 MeshData NailMesh() {
   LatheDef nail;
-  nail.profile = {{0, -kNailLength},   {0.17f, -kNailLength + 0.5f}, {0.17f, -0.24f}, {0.3f, -0.2f},
+  nail.profile = {{0, -kNailLength},   {0.22f, -kNailLength + 0.55f}, {0.22f, -0.26f}, {0.36f, -0.22f},
                   {kHeadRadius, -0.18f}, {kHeadRadius + 0.03f, -0.09f}, {kHeadRadius - 0.04f, 0}, {0, 0.04f}};
   nail.segments = 20;
   return TransformMesh(MakeLathe(nail), AlongZ());
@@ -109,18 +109,9 @@ GameObject* MakeBoard(const std::string& name, float x, const WoodGrainDef& grai
   MeshRenderer* planks = MakeMeshObject("Planks", MergeMeshes(parts), Wood(name, grain, 0.18f), &board->transform());
   planks->transform().SetLocalPosition(centre);
   planks->GetMaterial().textureScale = {kPlanks, 1};
-  MakeSoftShade(planks->transform(), vec2(kBoardSize.x, kBoardSize.y) * 1.25f, {0.7f, -0.9f, kMatFace - 0.05f - board->transform().Position().z},
+  MakeSoftShade(planks->transform(), vec2(kBoardSize.x, kBoardSize.y) * 1.25f, {0.7f, -0.9f, kShadeDepth - board->transform().Position().z},
                 Color(0.2f, 0.3f, 0.26f, 0.45f));
   return board;
-}
-
-void MakeMat(Transform& parent) {
-  MeshRenderer* mat = MakeMeshObject("Mat", MakeRoundedBox({{140, 90, 2}, 0.5f, 2}), Surface("Felt", Hex(0xbfe0cf), 0.05f), &parent);
-  mat->transform().SetPosition({0, 0, kMatFace + 1});
-  SpeckleDef felt{.seed = 11, .base = Hex(0xffffff), .baseVariation = 0.05f,
-                  .speckleColors = {Hex(0xe3efe9), Hex(0xf7fbf9)}, .count = 900, .maxRadius = 1.4f};
-  mat->GetMaterial().mainTexture = Texture::Make(MakeSpeckleTexture(felt), "Felt");
-  mat->GetMaterial().textureScale = {6, 4};
 }
 
 Rusty* MakeNail(int index, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& rust) {
@@ -155,10 +146,10 @@ GameObject* MakeHammer(float yAxis, const Camera& camera) {
 
   // Along its axis from the striking face, with a bell behind the face and a ring at the poll.
   LatheDef headShape;
-  headShape.profile = {{0, -1.7f},   {0.98f, -1.7f}, {1.1f, -1.58f}, {1.1f, -1.1f}, {0.82f, -0.82f}, {0.82f, 0.62f},
-                       {0.98f, 0.9f}, {0.98f, 1.3f},  {0.86f, 1.46f}, {0, 1.5f}};
+  headShape.profile = {{0, -1.9f},   {1.12f, -1.9f}, {1.26f, -1.76f}, {1.26f, -1.2f}, {0.94f, -0.9f}, {0.94f, 0.7f},
+                       {1.12f, 1.0f}, {1.12f, 1.45f}, {0.98f, 1.62f}, {0, 1.66f}};
   headShape.segments = 32;
-  MeshRenderer* head = MakeMeshObject("Head", TransformMesh(MakeLathe(headShape), AlongZ(kFace - 1.7f)),
+  MeshRenderer* head = MakeMeshObject("Head", TransformMesh(MakeLathe(headShape), AlongZ(kFace - 1.9f)),
                                       Surface("Steel", Hex(0x9fb0c6), 0.8f, 0.7f), &swing->transform());
   head->transform().SetLocalPosition({0, headY, 0});
 
@@ -187,13 +178,13 @@ ParticleSystem* MakeSparks(GameObject& hammer) {
   ps->playOnAwake = false;
   ps->duration = 0.5f;
   ps->rateOverTime = 0;
-  ps->bursts = {{0, 14}};
-  ps->shape = ParticleSystem::Shape::Cone;
-  ps->coneAngle = 75;
-  ps->radius = 0.4f;
-  ps->startSpeed = {3, 8};
-  ps->startLifetime = {0.25f, 0.5f};
-  ps->startSize = {0.14f, 0.32f};
+  ps->bursts = {{0, 18}};
+  ps->shape = ParticleSystem::Shape::Cone;  // out from under the face's rim, all round
+  ps->coneAngle = 88;
+  ps->radius = 1.3f;
+  ps->startSpeed = {5, 11};
+  ps->startLifetime = {0.3f, 0.6f};
+  ps->startSize = {0.22f, 0.45f};
   ps->gravityModifier = 0.6f;
   ps->drag = 2.5f;
   ps->endSize = 0.3f;
@@ -210,18 +201,18 @@ void BuildHammerScene(Scene&) {
   ToyStageDef stage;
   // Far off and narrow, so that a hammer over a nail looks it from anywhere on the board.
   stage.camera = {{0, -42.2f, -87.2f}, {0, 0.2f, kBoardFace}, 21, Hex(0xeef2ee)};
-  stage.backdropTop = Hex(0xe3efe8);
-  stage.backdropBottom = Hex(0xf6ecdf);
+  // A felt-green workbench behind the boards.
+  stage.backdropTop = Hex(0xcfe8dc);
+  stage.backdropBottom = Hex(0xe8f1e4);
   stage.light.eulerDegrees = {40, -25, 0};
-  stage.backdropDistance = 160;  // behind the mat
+  stage.backdropDistance = 160;  // behind the boards
   Camera* camera = MakeToyStage(stage);
 
   GameObject* workshop = GameObject::Create("Workshop");
-  MakeMat(workshop->transform());
   GameObject* first = MakeBoard("Board_Pine", HammerController::kRestX,
-                                {.seed = 5, .light = Hex(0xf1cf9f), .dark = Hex(0xd9a874), .lines = 6}, workshop->transform());
+                                {.seed = 5, .light = Hex(0xf3cb93), .dark = Hex(0xdca36a), .lines = 6}, workshop->transform());
   GameObject* second = MakeBoard("Board_Cedar", HammerController::kWaitingX,
-                                 {.seed = 9, .light = Hex(0xefbfa6), .dark = Hex(0xd6907a), .lines = 8}, workshop->transform());
+                                 {.seed = 9, .light = Hex(0xeab39b), .dark = Hex(0xcf8c74), .lines = 8}, workshop->transform());
 
   auto* controller = workshop->AddComponent<HammerController>();
   RegisterNailTop(controller->yAxis);
@@ -234,7 +225,7 @@ void BuildHammerScene(Scene&) {
   controller->_nextBG = second;
   controller->_nailTops = kNailTopPath;
   auto nail = Mesh::Make(NailMesh(), "Nail");
-  const std::array<std::shared_ptr<Material>, 2> rusts{Rust("Rusty nail", Hex(0xb9856a), 3), Rust("Old nail", Hex(0xa88a7c), 4)};
+  const std::array<std::shared_ptr<Material>, 2> rusts{Rust("Rusty nail", Hex(0xb8704c), 3), Rust("Old nail", Hex(0xa07a68), 4)};
   for (int i = 0; i < kNails; ++i) controller->_rusties.push_back(MakeNail(i, nail, rusts[i % 2]));
 
   GameObject* hammer = MakeHammer(controller->yAxis, *camera);

@@ -100,22 +100,22 @@ FruitLook Strawberry() {
   std::vector<vec2> berry;
   for (int i = 0; i < 48; ++i) {
     const float t = 2 * Math::Pi * i / 48;
-    // A circle pulled into a point at the bottom and flattened on top.
-    const float x = std::sin(t) * (1.0f - 0.3f * std::cos(t)) * 3.1f;
+    // A circle widened at its shoulders and drawn into a rounded point at the bottom.
+    const float x = std::sin(t) * (1.0f + 0.32f * std::cos(t)) * 2.9f;
     const float y = std::cos(t) * 3.5f + 0.5f * std::pow(std::sin(t), 2.0f) - 0.2f;
     berry.push_back({x, y});
   }
   FruitLook look{.name = "Strawberry"};
-  look.layers = {{"Berry", Layer(berry, 1.4f, 0.55f, -0.7f), Hex(0xff6f82), 0.55f},
+  look.layers = {{"Berry", Layer(berry, 1.4f, 0.55f, -0.7f), Hex(0xf25a6e), 0.55f},
                  {"Crown", Layer(StarOutline(6, 1.8f, 0.7f), 0.3f, 0.1f, -0.35f), Hex(0x86cc78), 0.35f}};
   look.layers.back().mesh = TransformMesh(look.layers.back().mesh, glm::translate(mat4(1), vec3(0, 3.4f, 0)));
-  look.seed = Pip({0.16f, 0.26f, 0.12f});
+  look.seed = Pip({0.2f, 0.32f, 0.14f});
   look.seedColor = Hex(0xffe28a);
   look.seedGloss = 0.6f;
   look.seedRadius = 0.24f;
   for (int row = 0; row < 5; ++row) {
-    const float y = 2.0f - 1.05f * row;
-    const float half = 2.3f - 0.38f * row;
+    const float y = 2.1f - 1.05f * row;
+    const float half = 2.6f - 0.45f * row;
     const int count = 4 - row / 2;
     for (int i = 0; i < count; ++i) {
       const float x = -half + 2 * half * (i + (row % 2 ? 0.25f : 0.75f) * 0.5f + 0.25f) / count;

@@ -2,6 +2,8 @@
 // board, and two tools: a rounded wooden pick and a pair of pastel jaws that snap.
 #include "toys/Game_5/scene.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/core/GameObject.h"
@@ -93,20 +95,22 @@ GameObject* MakeJaws(Tool_2_Script*& script) {
   GameObject* tool = MakeToolRoot("Tool_Jaws");
   script = tool->AddComponent<Tool_2_Script>();
   auto shell = Surface("Jaws", Hex(0xb9a6ef), 0.5f);
-  auto pad = Surface("Jaw pads", Hex(0xfbe3ec), 0.4f);
-  constexpr float kHinge = -3.2f;
+  auto pads = Surface("Jaw pads", Hex(0xfbe3ec), 0.4f);
+  constexpr float kHinge = -3.2f, kOpen = 9 * Math::Deg2Rad;  // each jaw leans out by kOpen
   for (float side : {1.0f, -1.0f}) {
     GameObject* jaw = GameObject::Create(side > 0 ? "JawRight" : "JawLeft", &tool->transform());
     jaw->transform().SetLocalPosition({0, kHinge, 0});
-    MeshRenderer* arm = MakeMeshObject("Arm", MakeCapsule({0.2f, 3.4f, 16, 6}), shell, &jaw->transform());
-    arm->transform().SetLocalPosition({side * 0.42f, -kHinge / 2, 0});
-    arm->transform().SetLocalEulerAngles({0, 0, side * 8});
-    MeshRenderer* tip = MakeMeshObject("Pad", MakeSphere({0.26f, 16, 8}), pad, &jaw->transform());
-    tip->transform().SetLocalPosition({side * 0.24f, -kHinge - 0.1f, 0});
+    const vec2 tip = -kHinge * vec2(side * std::sin(kOpen), std::cos(kOpen));
+    MeshRenderer* arm = MakeMeshObject("Arm", MakeCapsule({0.2f, -kHinge, 16, 6}), shell, &jaw->transform());
+    arm->transform().SetLocalPosition({tip / 2.0f, 0});
+    arm->transform().SetLocalEulerAngles({0, 0, -side * kOpen * Math::Rad2Deg});
+    MeshRenderer* pad = MakeMeshObject("Pad", MakeSphere({0.27f, 16, 8}), pads, &jaw->transform());
+    pad->transform().SetLocalPosition({tip - vec2(side * 0.12f, 0), 0});
     (side > 0 ? script->_right : script->_left) = jaw;
   }
-  script->_effectVectorRight = {0, 0, 9};
-  script->_effectVectorLeft = {0, 0, -9};
+  // Shut, the tips meet.
+  script->_effectVectorRight = {0, 0, 8};
+  script->_effectVectorLeft = {0, 0, -8};
   MeshRenderer* hinge = MakeMeshObject("Hinge", MakeSphere({0.42f, 20, 10}), shell, &tool->transform());
   hinge->transform().SetLocalPosition({0, kHinge, 0});
   MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.3f, 3.2f, 16, 6}), Surface("Jaws grip", Hex(0xffd27a), 0.4f),
