@@ -11,11 +11,11 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/Patterns.h"
 #include "engine/procedural/RevolvedShapes.h"
-#include "engine/procedural/Sprites.h"
 #include "toys/Game_18/Corn.h"
 #include "toys/Game_18/CornController.h"
 #include "toys/Game_18/CornShape.h"
 #include "toys/Game_18/KernelFlights.h"
+#include "toys/Kit/OneShotBurst.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -26,28 +26,9 @@ constexpr int kKernelLayer = 8;
 constexpr vec3 kRestPosition{0, -0.1f, 0};
 constexpr vec3 kStartPosition{0, 24, 0};  // above the screen: the cob comes down, the husk goes back up
 
-std::shared_ptr<Material> Surface(const std::string& name, Color color, float gloss) {
-  auto material = Material::Make(name, color);
-  material->SetFloat("_Glossiness", gloss);
-  return material;
-}
-
-std::shared_ptr<Material> Crumbs() {
-  auto material = Material::Make("Crumb", Colors::white, ShaderKind::Unlit);
-  material->blend = BlendMode::Alpha;
-  material->mainTexture = Texture::Make(MakeBlobSprite({48, Colors::white, 0.45f}), "Crumb");
-  return material;
-}
-
 // A pop: a few crumbs and a puff of the kernel's sweet, flying out of its face.
 void AddBurst(GameObject& kernel, const std::shared_ptr<Material>& crumbs) {
-  auto* ps = kernel.AddComponent<ParticleSystem>();
-  ps->looping = false;
-  ps->playOnAwake = false;
-  ps->duration = 0.4f;
-  ps->rateOverTime = 0;
-  ps->bursts = {{0, 7}};
-  ps->shape = ParticleSystem::Shape::Cone;  // along the kernel's +z, out of the cob
+  ParticleSystem* ps = AddOneShotBurst(kernel, 7, crumbs);  // along the kernel's +z, out of the cob
   ps->coneAngle = 55;
   ps->radius = 0.2f;
   ps->startSpeed = {2.5f, 5.5f};
@@ -59,16 +40,15 @@ void AddBurst(GameObject& kernel, const std::shared_ptr<Material>& crumbs) {
   ps->drag = 1.5f;
   ps->endSize = 0.4f;
   ps->maxParticles = 16;
-  ps->SetSharedMaterial(crumbs);
 }
 
 void MakeKernels(Transform& cob, const CornShape& shape, CornController& controller) {
   auto mesh = Mesh::Make(shape.KernelMesh(), "Kernel");
-  const std::array<std::shared_ptr<Material>, 4> butter{Surface("Kernel", Hex(0xffcf4f), 0.6f),
-                                                        Surface("Kernel light", Hex(0xffd867), 0.6f),
-                                                        Surface("Kernel deep", Hex(0xf7c040), 0.6f),
-                                                        Surface("Kernel warm", Hex(0xfcc95a), 0.6f)};
-  const std::shared_ptr<Material> crumbs = Crumbs();
+  const std::array<std::shared_ptr<Material>, 4> butter{MakeSurface("Kernel", Hex(0xffcf4f), 0.6f),
+                                                        MakeSurface("Kernel light", Hex(0xffd867), 0.6f),
+                                                        MakeSurface("Kernel deep", Hex(0xf7c040), 0.6f),
+                                                        MakeSurface("Kernel warm", Hex(0xfcc95a), 0.6f)};
+  const std::shared_ptr<Material> crumbs = MakeSpeckMaterial("Crumb");
   LayerMask::SetLayerName(kKernelLayer, "Kernel");
   int index = 0;
   for (const CornShape::KernelPlace& place : shape.Kernels()) {
@@ -88,7 +68,7 @@ void MakeKernels(Transform& cob, const CornShape& shape, CornController& control
 
 // The cob's core, where popped kernels leave their little cups.
 void MakeCore(Transform& cob, const CornShape& shape) {
-  MeshRenderer* core = MakeMeshObject("Core", shape.Core(), Surface("Core", Hex(0xf3e6c4), 0.15f), &cob);
+  MeshRenderer* core = MakeMeshObject("Core", shape.Core(), MakeSurface("Core", Hex(0xf3e6c4), 0.15f), &cob);
   DotsDef cups{.width = 256, .height = 256, .repeats = {18, 16}, .radius = 0.32f, .staggered = false,
                .dotColor = Hex(0xd9c08a), .background = Hex(0xfaf1dc)};
   core->GetMaterial().mainTexture = Texture::Make(MakeDots(cups), "Cob cups");
@@ -97,13 +77,13 @@ void MakeCore(Transform& cob, const CornShape& shape) {
   collider->SetHeight(2 * shape.halfLength + 2);
   // The stalk it was picked by.
   MeshRenderer* stalk = MakeMeshObject("Stalk", MakeCylinder({.radius = 0.75f, .height = 1.6f, .segments = 24}),
-                                       Surface("Stalk", Hex(0xb7cf8a), 0.2f), &cob);
+                                       MakeSurface("Stalk", Hex(0xb7cf8a), 0.2f), &cob);
   stalk->transform().SetLocalPosition({0, -shape.halfLength - 1.6f, 0});
 }
 
 GameObject* MakeHusk(Transform& cob, const CornShape& shape) {
   GameObject* husk = GameObject::Create("Husk", &cob);
-  auto leafGreen = Surface("Husk", Colors::white, 0.35f);
+  auto leafGreen = MakeSurface("Husk", Colors::white, 0.35f);
   leafGreen->doubleSided = true;
   StripesDef veins{.width = 64, .height = 64, .repeats = {10, 0}, .fraction = 0.78f, .colorA = Hex(0xffffff),
                    .colorB = Hex(0xe4f0d8)};

@@ -11,14 +11,13 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/procedural/BoxShapes.h"
 #include "engine/procedural/RevolvedShapes.h"
-#include "engine/procedural/Sprites.h"
-#include "engine/procedural/WoodGrain.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_48/GotButController.h"
 #include "toys/Game_48/PencilIcon.h"
 #include "toys/Game_48/PencilShapes.h"
 #include "toys/Game_48/ShavingCurls.h"
+#include "toys/Kit/OneShotBurst.h"
 #include "toys/Kit/ToyCounter.h"
 #include "toys/Kit/ToyScene.h"
 
@@ -29,18 +28,11 @@ namespace {
 constexpr float kMiddle = 3;  // the pencil's pivot sits halfway up a fresh body
 constexpr std::array<unsigned, 6> kPaints{0xf2806f, 0xffc93d, 0x6fcf9f, 0x6fb3ee, 0xa98be8, 0xff9f6b};
 
-std::shared_ptr<Material> Surface(const std::string& name, Color color, float gloss, float metallic = 0) {
-  auto material = Material::Make(name, color);
-  material->SetFloat("_Glossiness", gloss);
-  if (metallic > 0) material->SetFloat("_Metallic", metallic);
-  return material;
-}
-
-std::shared_ptr<Material> Wood() {
-  auto wood = Surface("Pencil wood", Colors::white, 0.2f);
-  wood->mainTexture = Texture::Make(MakeWoodGrainTexture({.width = 64, .height = 128, .seed = 17, .light = Hex(0xf6e0bf),
-                                                          .dark = Hex(0xe7c497), .lines = 4}),
-                                    "Pencil wood");
+// A shaving shows both its faces.
+std::shared_ptr<Material> ShavingWood() {
+  auto wood = MakeWoodSurface(
+      "Pencil wood", {.width = 64, .height = 128, .seed = 17, .light = Hex(0xf6e0bf), .dark = Hex(0xe7c497), .lines = 4},
+      0.2f);
   wood->doubleSided = true;
   return wood;
 }
@@ -54,11 +46,11 @@ GotButController* MakePencil(GameObject& input) {
   pencil->transform().SetLocalPosition({0, kMiddle, 0});
   GameObject* body = GameObject::Create("PencilScale", &pencil->transform());
   body->transform().SetLocalPosition({0, -kMiddle, 0});
-  MakeMeshObject("Paint", PencilShapes::Body(), Surface("Paint", Hex(kPaints[0]), 0.45f), &body->transform());
-  MeshRenderer* ferrule = MakeMeshObject("Ferrule", PencilShapes::Ferrule(), Surface("Ferrule", Hex(0xd9dde6), 0.85f, 0.7f),
+  MakeMeshObject("Paint", PencilShapes::Body(), MakeSurface("Paint", Hex(kPaints[0]), 0.45f), &body->transform());
+  MeshRenderer* ferrule = MakeMeshObject("Ferrule", PencilShapes::Ferrule(), MakeSurface("Ferrule", Hex(0xd9dde6), 0.85f, 0.7f),
                                          &pencil->transform());
   ferrule->transform().SetLocalPosition({0, -kMiddle, 0});
-  MeshRenderer* eraser = MakeMeshObject("Eraser", PencilShapes::Eraser(), Surface("Eraser", Hex(0xf7b3c2), 0.25f),
+  MeshRenderer* eraser = MakeMeshObject("Eraser", PencilShapes::Eraser(), MakeSurface("Eraser", Hex(0xf7b3c2), 0.25f),
                                         &pencil->transform());
   eraser->transform().SetLocalPosition({0, -kMiddle, 0});
 
@@ -72,13 +64,8 @@ GotButController* MakePencil(GameObject& input) {
 ParticleSystem* MakeDust(Transform& sharpener) {
   GameObject* dust = GameObject::Create("Dust", &sharpener);
   dust->transform().SetLocalEulerAngles({90, 0, 0});  // the cone along -y, out of the mouth
-  auto* ps = dust->AddComponent<ParticleSystem>();
-  ps->looping = false;
-  ps->playOnAwake = false;
-  ps->duration = 0.1f;
-  ps->rateOverTime = 0;
-  ps->bursts = {{0, 2}};
-  ps->shape = ParticleSystem::Shape::Cone;
+  ParticleSystem* ps = AddOneShotBurst(*dust, 2, MakeSpeckMaterial("Dust", 32, 0.5f));
+  ps->duration = 0.1f;  // played at every shaving step
   ps->coneAngle = 50;
   ps->radius = 0.9f;
   ps->startSpeed = {0.6f, 1.8f};
@@ -88,10 +75,6 @@ ParticleSystem* MakeDust(Transform& sharpener) {
   ps->startColorB = Hex(0x9a94a6);  // a little graphite among the wood dust
   ps->gravityModifier = 0.5f;
   ps->maxParticles = 80;
-  auto speck = Material::Make("Dust", Colors::white, ShaderKind::Unlit);
-  speck->blend = BlendMode::Alpha;
-  speck->mainTexture = Texture::Make(MakeBlobSprite({32, Colors::white, 0.5f}), "Dust");
-  ps->SetSharedMaterial(speck);
   return ps;
 }
 
@@ -101,7 +84,7 @@ ShavingCurls* MakeCurls(Transform& sharpener) {
   auto* curls = slot->AddComponent<ShavingCurls>();
   curls->woodMesh = Mesh::Make(PencilShapes::Curl(0, 0.72f), "Curl");
   curls->edgeMesh = Mesh::Make(PencilShapes::Curl(0.72f, 1), "Curl edge");
-  curls->wood = Wood();
+  curls->wood = ShavingWood();
   return curls;
 }
 
@@ -109,17 +92,17 @@ Transform& MakeSharpener() {
   const float mouth = GotButController::kRestHeight + PencilShapes::kBodyLength - 0.9f;
   GameObject* sharpener = GameObject::Create("Sharpener");
   sharpener->transform().SetPosition({0, mouth, 0});
-  MakeMeshObject("Block", PencilShapes::SharpenerBlock(), Surface("Sharpener", Hex(0x9fdccb), 0.6f), &sharpener->transform());
-  MakeMeshObject("Collar", PencilShapes::SharpenerMouth(), Surface("Collar", Hex(0x78b8a8), 0.5f), &sharpener->transform());
+  MakeMeshObject("Block", PencilShapes::SharpenerBlock(), MakeSurface("Sharpener", Hex(0x9fdccb), 0.6f), &sharpener->transform());
+  MakeMeshObject("Collar", PencilShapes::SharpenerMouth(), MakeSurface("Collar", Hex(0x78b8a8), 0.5f), &sharpener->transform());
   MeshRenderer* blade = MakeMeshObject("Blade", MakeRoundedBox({{1.9f, 0.55f, 0.1f}, 0.04f, 2}),
-                                       Surface("Blade", Hex(0xe4e9f2), 0.9f, 0.8f), &sharpener->transform());
+                                       MakeSurface("Blade", Hex(0xe4e9f2), 0.9f, 0.8f), &sharpener->transform());
   blade->transform().SetLocalPosition({-0.2f, 0.75f, -1.72f});
   blade->transform().SetLocalEulerAngles({0, 0, -6});
-  MeshRenderer* screw = MakeMeshObject("Screw", MakeSphere({0.14f, 16, 8}), Surface("Screw", Hex(0xb9c1cf), 0.8f, 0.7f),
+  MeshRenderer* screw = MakeMeshObject("Screw", MakeSphere({0.14f, 16, 8}), MakeSurface("Screw", Hex(0xb9c1cf), 0.8f, 0.7f),
                                        &blade->transform());
   screw->transform().SetLocalPosition({-0.62f, 0, -0.06f});
   MeshRenderer* slot = MakeMeshObject("Slot", MakeRoundedBox({{0.12f, 0.7f, 1.6f}, 0.05f, 2}),
-                                      Surface("Slot", Hex(0x4d6f68), 0.2f), &sharpener->transform());
+                                      MakeSurface("Slot", Hex(0x4d6f68), 0.2f), &sharpener->transform());
   slot->transform().SetLocalPosition({2.27f, 0.9f, -0.2f});
   return sharpener->transform();
 }

@@ -13,6 +13,19 @@ Camera* MakeToyStage(const ToyStageDef& def) {
   return camera;
 }
 
+std::shared_ptr<Material> MakeSurface(const std::string& name, const Color& color, float gloss, float metallic) {
+  auto material = Material::Make(name, color);
+  material->SetFloat("_Glossiness", gloss);
+  if (metallic > 0) material->SetFloat("_Metallic", metallic);
+  return material;
+}
+
+std::shared_ptr<Material> MakeWoodSurface(const std::string& name, const WoodGrainDef& grain, float gloss) {
+  auto material = MakeSurface(name, Colors::white, gloss);
+  material->mainTexture = Texture::Make(MakeWoodGrainTexture(grain), name);
+  return material;
+}
+
 MeshRenderer* MakeSoftShade(Transform& parent, vec2 size, const vec3& localPosition, const Color& color) {
   auto shade = Material::Make("Shade", color, ShaderKind::Unlit);
   shade->blend = BlendMode::Alpha;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graphics/SceneKit.h"
+#include "engine/procedural/WoodGrain.h"
 
 namespace vindra {
 
@@ -16,6 +17,12 @@ struct ToyStageDef {
 
 // Returns the main camera.
 Camera* MakeToyStage(const ToyStageDef& def = {});
+
+// A lit surface of `color` with the lighting's "_Glossiness" and "_Metallic" (0..1).
+std::shared_ptr<Material> MakeSurface(const std::string& name, const Color& color, float gloss, float metallic = 0);
+
+// A lit surface showing `grain`, the wood of planks, handles and pencils.
+std::shared_ptr<Material> MakeWoodSurface(const std::string& name, const WoodGrainDef& grain, float gloss);
 
 // A soft round shade (a glow on an unlit quad facing -z, `size` across) at `localPosition` under
 // `parent`: placed on what lies behind a piece, it makes the piece read as lying just above it.
