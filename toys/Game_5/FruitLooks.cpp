@@ -107,8 +107,8 @@ FruitLook Strawberry() {
   }
   FruitLook look{.name = "Strawberry"};
   look.layers = {{"Berry", Layer(berry, 1.4f, 0.55f, -0.7f), Hex(0xf25a6e), 0.55f},
-                 {"Crown", Layer(StarOutline(6, 1.8f, 0.7f), 0.3f, 0.1f, -0.35f), Hex(0x86cc78), 0.35f}};
-  look.layers.back().mesh = TransformMesh(look.layers.back().mesh, glm::translate(mat4(1), vec3(0, 3.4f, 0)));
+                 {"Crown", Layer(StarOutline(6, 1.55f, 0.62f), 0.3f, 0.1f, -0.35f), Hex(0x86cc78), 0.35f}};
+  look.layers.back().mesh = TransformMesh(look.layers.back().mesh, glm::translate(mat4(1), vec3(0, 3.25f, 0)));
   look.seed = Pip({0.2f, 0.32f, 0.14f});
   look.seedColor = Hex(0xffe28a);
   look.seedGloss = 0.6f;

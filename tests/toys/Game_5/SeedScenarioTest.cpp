@@ -12,6 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_5/FruitScript.h"
 #include "toys/Game_5/Game_5.h"
@@ -213,6 +214,24 @@ TEST_F(SeedScenario, WithSoundAndVibrationOffSeedsStillComeLoose) {
   EXPECT_LT(Seated().size(), Fruit().seeds.size());
   EXPECT_TRUE(dump["sounds"].empty());
   EXPECT_TRUE(dump["haptics"].empty());
+}
+
+// Each fruit at its place shows whole, below the overlay's buttons, at 9:16 and at 3:4.
+TEST_F(SeedScenario, EveryFruitShowsWholeBelowTheOverlay) {
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Screen::SetResolution(size.x, size.y, true);
+    for (GameObject* fruit : {Controller()._currentFruit.Get(), Controller().fruits[0].Get(), Controller().fruits[1].Get()}) {
+      const vec3 away = fruit->transform().Position();
+      fruit->transform().SetPosition(fruit->GetComponent<FruitScript>()->_startVector);
+      Script("frames 1");
+      const Rect open = test::OpenArea({});
+      for (MeshRenderer* layer : fruit->transform().GetChild(0)->gameObject().GetComponentsInChildren<MeshRenderer>(true))
+        if (layer->gameObject().name != "Shade")
+          EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *layer), open)) << fruit->name << " " << layer->gameObject().name;
+      fruit->transform().SetPosition(away);
+    }
+  }
 }
 
 }  // namespace
