@@ -25,7 +25,6 @@
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -69,11 +68,7 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  // A widget down a long list (a toy's card) is scrolled to first, as a finger would.
-  hooks.widgetCentre = [](GameObject& widget) {
-    ScrollIntoView(widget);
-    return WidgetScreenCentre(widget);
-  };
+  hooks.widgetCentre = WidgetScreenCentre;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

@@ -64,32 +64,6 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
-void ScrollRect::ScrollIntoView(const RectTransform& target) {
-  if (!content) return;
-  StopMovement();
-  const Rect view = ViewRect().ScreenRect(), wanted = target.ScreenRect();
-  const vec2 pixelsPerUnit = ViewRect().Frame().scale;
-  vec2 shift(0);
-  for (int axis = 0; axis < 2; ++axis) {
-    if (Axes()[axis] == 0 || pixelsPerUnit[axis] <= 0) continue;
-    if (wanted.min()[axis] < view.min()[axis])
-      shift[axis] = view.min()[axis] - wanted.min()[axis];
-    else if (wanted.max()[axis] > view.max()[axis])
-      shift[axis] = view.max()[axis] - wanted.max()[axis];
-    shift[axis] /= pixelsPerUnit[axis];
-  }
-  content->anchoredPosition += shift;
-  content->anchoredPosition += OutOfBounds(vec2(0));
-}
-
-void ScrollIntoView(GameObject& widget) {
-  const auto* target = widget.GetComponent<RectTransform>();
-  if (!target) return;
-  for (Transform* t = widget.transform().Parent(); t; t = t->Parent())
-    if (ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
-      scroll->ScrollIntoView(*target);
-}
-
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

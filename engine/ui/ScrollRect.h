@@ -27,9 +27,6 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
-  // Moves the content the least that brings `target` (a rectangle inside it) wholly into view, as
-  // far as the content's ends allow.
-  void ScrollIntoView(const RectTransform& target);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
@@ -57,9 +54,5 @@ class ScrollRect : public Component,
   vec2 _previousPosition{0};
   bool _dragging = false;
 };
-
-// Scrolls every scroll rect above `widget` so that it shows: a widget in a long list is reached by
-// a scripted click as a finger reaches it, by scrolling to it first.
-void ScrollIntoView(GameObject& widget);
 
 }  // namespace vindra

@@ -106,20 +106,5 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
 }
 
-TEST_F(ScrollRectTest, AWidgetFarDownTheListIsScrolledIntoViewAndThenClicks) {
-  GameObject* last = &scroll->content->transform().GetChild(19)->gameObject();
-  ScrollIntoView(*last);
-  EXPECT_FLOAT_EQ(Offset(), 590) << "the least that shows it: its lower edge at the viewport's";
-  const Rect shown = last->GetComponent<RectTransform>()->ScreenRect();
-  EXPECT_GE(shown.y, 340);
-  Tap(shown.center());
-  EXPECT_EQ(clicked, std::vector<int>{19});
-  ScrollIntoView(scroll->content->transform().GetChild(0)->gameObject());
-  EXPECT_FLOAT_EQ(Offset(), 10) << "the first one's upper edge at the viewport's";
-  scroll->content->anchoredPosition.y = 300;
-  ScrollIntoView(scroll->content->transform().GetChild(10)->gameObject());
-  EXPECT_FLOAT_EQ(Offset(), 300) << "already in view: nothing moves";
-}
-
 }  // namespace
 }  // namespace vindra::test
