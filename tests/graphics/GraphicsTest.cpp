@@ -88,28 +88,6 @@ TEST_F(GraphicsTest, MaterialInstancesAreOwnCopies) {
   EXPECT_EQ(a->SharedMaterial()->GetFloat("_PointX"), 0.25f);
 }
 
-TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
-  auto mesh = Mesh::Make(Triangle());
-  MakeDrawable("visible", mesh);
-  MeshRenderer* hidden = MakeDrawable("hidden", Mesh::Make(Triangle()));
-  hidden->gameObject().SetLayer(5);
-  camera->cullingMask = ~(1u << 5);
-  Frames(2);
-  EXPECT_EQ(backend.LastFrame().cameras, 1);
-  EXPECT_EQ(backend.LastFrame().drawItems, 1);
-  EXPECT_EQ(backend.MeshCount(), 1u);
-  std::vector<vec3> v = mesh->Vertices();
-  v[0].x = 0.1f;
-  mesh->SetVertices(v);
-  Frames(1);
-  EXPECT_TRUE(backend.FindMesh(render->Gpu().MeshFor(mesh))->dynamic);
-  hidden->gameObject().SetActive(false);
-  Destroy(&FindObjectOfType<MeshFilter>()->gameObject());
-  mesh.reset();
-  Frames(61);
-  EXPECT_EQ(backend.MeshCount(), 0u);  // freed once nobody holds the asset
-}
-
 // A popped kernel: its renderer switched off draws nothing until switched back on.
 TEST_F(GraphicsTest, ADisabledRendererIsNotDrawnUntilEnabledAgain) {
   MakeDrawable("kept", Mesh::Make(Triangle()));
@@ -134,6 +112,28 @@ TEST_F(GraphicsTest, MeshRendererBoundsFollowTheTransformAtOnce) {
   holder->transform().SetLocalScale({1, 0.25f, 1});
   EXPECT_NEAR(pencil->WorldBounds().size().y, 0.25f, 1e-5f);
   EXPECT_NEAR(pencil->WorldBounds().min().y, -3.0f, 1e-5f);
+}
+
+TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
+  auto mesh = Mesh::Make(Triangle());
+  MakeDrawable("visible", mesh);
+  MeshRenderer* hidden = MakeDrawable("hidden", Mesh::Make(Triangle()));
+  hidden->gameObject().SetLayer(5);
+  camera->cullingMask = ~(1u << 5);
+  Frames(2);
+  EXPECT_EQ(backend.LastFrame().cameras, 1);
+  EXPECT_EQ(backend.LastFrame().drawItems, 1);
+  EXPECT_EQ(backend.MeshCount(), 1u);
+  std::vector<vec3> v = mesh->Vertices();
+  v[0].x = 0.1f;
+  mesh->SetVertices(v);
+  Frames(1);
+  EXPECT_TRUE(backend.FindMesh(render->Gpu().MeshFor(mesh))->dynamic);
+  hidden->gameObject().SetActive(false);
+  Destroy(&FindObjectOfType<MeshFilter>()->gameObject());
+  mesh.reset();
+  Frames(61);
+  EXPECT_EQ(backend.MeshCount(), 0u);  // freed once nobody holds the asset
 }
 
 TEST_F(GraphicsTest, ParticlesBurstLiveTheirLifetimeAndDie) {
