@@ -170,16 +170,16 @@ vec3 HammerController::NailPlace(const std::vector<vec3>& taken) const {
   const auto apart = [&](const vec3& place) {
     return std::none_of(taken.begin(), taken.end(), [&](const vec3& other) { return glm::distance(place, other) < nailSpacing; });
   };
+  const Rect open = ToyShell::OpenScreen(kReachClearance, true);
   std::optional<vec3> reachable;
   for (int i = 0; i < kPlaceTries; ++i) {
     const vec3 place = draw();
-    if (!Reachable(place)) continue;
+    if (!Reachable(place, open)) continue;
     if (apart(place)) return place;
     if (!reachable) reachable = place;
   }
   if (reachable) return *reachable;
   // A screen too small for the whole area: the middle of what shows, as near as the area allows.
-  const Rect open = ToyShell::OpenScreen(kReachClearance, true);
   vec3 centre{(nailAreaMin + nailAreaMax) * 0.5f, kNailDepth};
   if (mainCamera) {
     const Ray ray = mainCamera->ScreenPointToRay(vec3(open.center(), 0));
@@ -189,10 +189,10 @@ vec3 HammerController::NailPlace(const std::vector<vec3>& taken) const {
           kNailDepth};
 }
 
-bool HammerController::Reachable(const vec3& world) const {
+bool HammerController::Reachable(const vec3& world, const Rect& open) const {
   if (!mainCamera) return true;
   const vec3 screen = mainCamera->WorldToScreenPoint(world);
-  return screen.z > 0 && ToyShell::OpenScreen(kReachClearance, true).Contains(vec2(screen));
+  return screen.z > 0 && open.Contains(vec2(screen));
 }
 
 void HammerController::DescribeFields(FieldWriter& w) const {

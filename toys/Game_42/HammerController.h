@@ -73,7 +73,8 @@ class HammerController : public SceneSingleton<HammerController> {
   void DescribeFields(FieldWriter& w) const override;
 
  private:
-  bool Reachable(const vec3& world) const;
+  // Whether `world` shows within `open`, the screen a finger can reach.
+  bool Reachable(const vec3& world, const Rect& open) const;
   void Strike(int strikesLeft, const vec3& posMove, const vec3& posEnd, bool isRusty, Rusty* rusty);
   void BoardsChanged();
   void PlaceBoards(float v);
