@@ -54,8 +54,9 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   if (!CreateGraphics(output)) return;
   EngineConfig config;
   // A window is the player's own app and keeps their data; other runs never touch it.
-  std::string fallback = output == Output::Window ? UserDataDir() : _temporaryData.Path();
-  config.dataDir = options.dataDir.empty() ? fallback : options.dataDir;
+  config.dataDir = options.dataDir;
+  if (output != Output::Window) TemporaryDataDir::SweepAbandoned();
+  if (config.dataDir.empty()) config.dataDir = output == Output::Window ? UserDataDir() : _temporaryData.emplace().Path();
   config.seed = options.seed;
   config.deterministic = output != Output::Window;
   ivec2 size = _context ? _context->TargetSize() : ivec2(720, 1280);

@@ -51,6 +51,13 @@ class Statement {
   int64_t _firstColumn = 0;
 };
 
+// Runs one statement to completion and finalises it before returning, so that a failure path
+// may close the connection: a statement still open makes the close fail and leak it.
+bool Exec(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  return s.Prepared() && s.Run();
+}
+
 constexpr const char* kSchema[] = {
     "CREATE TABLE events (id INTEGER PRIMARY KEY, name TEXT NOT NULL, time REAL NOT NULL)",
     ("CREATE TABLE event_parameters (event_id INTEGER NOT NULL REFERENCES events(id), position INTEGER NOT NULL, "
@@ -111,7 +118,7 @@ bool EventDatabase::Open(const std::filesystem::path& file) {
   // A write-ahead log without a sync per commit: analytics may lose the last batch on a power
   // cut, never the database.
   for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"})
-    if (Statement s(_db, pragma); !s.Prepared() || !s.Run()) return Fail("opening " + file.filename().string());
+    if (!Exec(_db, pragma)) return Fail("opening " + file.filename().string());
   return true;
 }
 
@@ -125,11 +132,10 @@ bool EventDatabase::Migrate() {
     _db = nullptr;
     return false;
   }
-  Statement begin(_db, "BEGIN IMMEDIATE"), commit(_db, "COMMIT");
-  if (!begin.Run()) return Fail("creating the schema");
+  if (!Exec(_db, "BEGIN IMMEDIATE")) return Fail("creating the schema");
   for (const char* sql : kSchema)
-    if (Statement s(_db, sql); !s.Prepared() || !s.Run()) return Fail("creating the schema");
-  return commit.Run() || Fail("creating the schema");
+    if (!Exec(_db, sql)) return Fail("creating the schema");
+  return Exec(_db, "COMMIT") || Fail("creating the schema");
 }
 
 int EventDatabase::SchemaVersion() {

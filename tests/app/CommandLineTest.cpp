@@ -81,7 +81,7 @@ TEST_F(CommandLineTest, BadScriptStopsWithStatusTwoNamingTheLine) {
   std::string script = Write("bad.vindra", "wait 1\nfly 0.5 0.5\n");
   Result r = RunVindra("--headless --script " + script + " --dump " + (dir / "d.json").string());
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.output.find("line 2: unknown command 'fly'"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("line 2: unknown command \"fly\""), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(dir / "d.json"));
 }
 

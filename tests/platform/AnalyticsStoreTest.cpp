@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -89,6 +90,36 @@ TEST_F(AnalyticsStoreTest, ADatabaseFromANewerVersionIsLeftAlone) {
   EXPECT_EQ(db.Problem(), "schema version 7 is newer than 1");
   EXPECT_TRUE(Logged("Analytics database unavailable (schema version 7 is newer than 1)"));
   EXPECT_FALSE(db.Store({Event("x")}));
+}
+
+TEST_F(AnalyticsStoreTest, AStoreThatFailsWhileOpeningOrMigratingClosesItsConnection) {
+  fs::create_directories(dir);
+  const fs::path file = dir / "analytics.sqlite";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"not a database: the opening pragmas fail", [&] { std::ofstream(file) << std::string(4096, 'x'); }},
+      {"an events table of no version: the schema fails",
+       [&] {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE events (x)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file);
+    c.make();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    {
+      EventDatabase db(file);
+      EXPECT_FALSE(db.Available()) << c.what;
+      EXPECT_NE(db.Problem(), "") << c.what;
+    }
+    EXPECT_EQ(sqlite3_memory_used(), before) << c.what << ": the connection leaked";
+  }
 }
 
 TEST_F(AnalyticsStoreTest, AnUnopenableStoreRefusesEventsWithTheReason) {
