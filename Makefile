@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-engine bench fuzz test-fuzz clean
+.PHONY: deps run test test-asan test-asan-engine test-durability bench fuzz test-fuzz fuzz-long clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,10 +23,15 @@ run: build-release
 	fi
 
 test: build-release
-	@ctest --preset release -j$(JOBS)
+	@ctest --preset release -j$(JOBS) -LE durability
 
 test-asan: build-asan
-	@ctest --preset asan -j$(JOBS)
+	@ctest --preset asan -j$(JOBS) -LE durability
+
+# Starts the app KILLS times and kills it with SIGKILL in the middle of its saves (about 0.5 s each).
+KILLS ?= 100
+test-durability: build-release
+	@VINDRA_KILLS=$(KILLS) ctest --preset release -L durability
 
 # The engine's own suites under the sanitizers: what CI runs after `make test`, to stay quick.
 ENGINE_SUITES := engine headless geometry procedural text render graphics audio haptics physics ui
@@ -40,7 +45,8 @@ test-asan-engine: deps
 bench: build-bench
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
 
-# libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s.
+# libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s,
+# `make fuzz-long` runs each for 10 million executions or 30 minutes, all at once (hours of CPU).
 fuzz:
 	@scripts/install-deps.sh --fuzz
 	@cmake --preset fuzz >/dev/null
@@ -48,6 +54,9 @@ fuzz:
 
 test-fuzz: fuzz
 	@fuzz/run-smoke.sh build/fuzz 30
+
+fuzz-long: fuzz
+	@fuzz/run-long.sh build/fuzz
 
 clean:
 	rm -rf build

@@ -31,14 +31,16 @@ bool EventLinesFile::Append(const std::vector<AnalyticsEvent>& batch) {
   for (const AnalyticsEvent& event : batch) text += ToJson(event).dump() + "\n";
   int fd = ::open(_file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   bool ok = fd >= 0;
-  if (ok && EndsTorn(fd)) text.insert(0, "\n");
+  if (ok && EndsTorn(fd)) text = "\n" + text;
   for (size_t done = 0; ok && done < text.size();) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) done += static_cast<size_t>(n);
   }
-  if (!ok) Debug::LogError("Analytics events not stored in " + _file.filename().string() + ": " + std::strerror(errno));
+  if (!ok && !_failing)
+    Debug::LogError("Analytics events not stored in " + _file.filename().string() + ": " + std::strerror(errno));
+  _failing = !ok;
   if (fd >= 0) ::close(fd);
   return ok;
 }

@@ -12,8 +12,8 @@ namespace vindra {
 class EventLinesFile {
  public:
   explicit EventLinesFile(std::filesystem::path file) : _file(std::move(file)) {}
-  // False (logged) when the batch could not be appended. A line left torn by a crash is ended
-  // first, so that the batch's first event is not glued onto it.
+  // False when the batch could not be appended, logged once for a run of failures (a full disk).
+  // A line left torn by a crash is ended first, so that the batch's first event is not glued onto it.
   bool Append(const std::vector<AnalyticsEvent>& batch);
 
   struct Contents {
@@ -27,6 +27,7 @@ class EventLinesFile {
 
  private:
   std::filesystem::path _file;
+  bool _failing = false;
 };
 
 }  // namespace vindra

@@ -85,9 +85,7 @@ void LocalNotifications::Save() const {
   for (const auto& c : _channels) doc["channels"].push_back(ToJson(c));
   doc["scheduled"] = Json::array();
   for (const auto& n : _scheduled) doc["scheduled"].push_back(ToJson(n));
-  std::ofstream out(_file, std::ios::trunc);
-  out << doc.dump(2) << "\n";
-  if (!out) Debug::LogError("Could not write " + _file.string());
+  _saveLog.Report(WriteFileAtomically(_file, doc.dump(2) + "\n"), _file.string());
 }
 
 void LocalNotifications::DescribeDump(nlohmann::ordered_json& dump) const {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -171,21 +172,19 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
 }  // namespace
 
 std::string QuoteScriptText(const std::string& text, size_t limit) {
-  std::string quoted = "\"";
-  for (size_t i = 0; i < text.size() && i < limit; ++i) {
+  std::string quoted;
+  size_t i = 0;
+  for (; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      quoted += static_cast<char>(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      quoted += escaped;
-    }
+    char piece[5] = {static_cast<char>(c), 0};
+    if (c == '"' || c == '\\')
+      std::snprintf(piece, sizeof piece, "\\%c", c);
+    else if (c < 0x20 || c >= 0x7f)
+      std::snprintf(piece, sizeof piece, "\\x%02x", c);
+    if (quoted.size() + std::strlen(piece) > limit) break;
+    quoted += piece;
   }
-  return quoted + (text.size() > limit ? "...\"" : "\"");
+  return "\"" + quoted + (i < text.size() ? "...\"" : "\"");
 }
 
 std::optional<ScenarioScript> ParseScenarioScript(const std::string& text, std::string& error) {

@@ -39,8 +39,8 @@ inline constexpr float kScriptMaxTimeScale = 100;
 // "line N: <what is wrong>: <the line, quoted>".
 std::optional<ScenarioScript> ParseScenarioScript(const std::string& text, std::string& error);
 
-// Script text fit for a message: at most `limit` characters, in double quotes, with bytes that
-// are not printable ASCII written as \xNN and a cut marked "...".
+// Script text fit for a message: in double quotes, at most `limit` characters between them, with
+// bytes that are not printable ASCII written as \xNN and a cut marked "...".
 std::string QuoteScriptText(const std::string& text, size_t limit = 80);
 
 }  // namespace vindra

@@ -81,6 +81,9 @@ TEST(ScenarioScriptTest, ABadLineIsQuotedShortAndEscaped) {
   EXPECT_FALSE(ParseScenarioScript(huge, error));
   EXPECT_LT(error.size(), 200u) << error;
   EXPECT_NE(error.find("...\""), std::string::npos) << error;
+  // Escaping counts: a line of bytes that each take four characters stays as short (a fuzz find).
+  EXPECT_FALSE(ParseScenarioScript("j" + std::string(120, '\xff'), error));
+  EXPECT_LT(error.size(), 200u) << error;
 
   EXPECT_FALSE(ParseScenarioScript(std::string("tap \x01\xff\0\x1b[2J 0.5", 15), error));
   EXPECT_NE(error.find("\\x01\\xff\\x00\\x1b[2J"), std::string::npos) << error;

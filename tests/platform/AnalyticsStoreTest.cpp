@@ -122,6 +122,33 @@ TEST_F(AnalyticsStoreTest, AStoreThatFailsWhileOpeningOrMigratingClosesItsConnec
   }
 }
 
+TEST_F(AnalyticsStoreTest, ATornLastLineIsSkippedOnReadingAndEndedBeforeTheNextBatch) {
+  fs::create_directories(dir);
+  EventLinesFile lines(dir / "custom.jsonl");
+  ASSERT_TRUE(lines.Append({Event("first")}));
+  std::ofstream(lines.File(), std::ios::app) << R"({"service":"standard","event":"to)";  // killed mid-write
+  EXPECT_EQ(lines.Read().events.size(), 1u);
+  EXPECT_EQ(lines.Read().skippedLines, 1);
+  ASSERT_TRUE(lines.Append({Event("second"), Event("third")}));
+  EventLinesFile::Contents read = lines.Read();
+  ASSERT_EQ(read.events.size(), 3u);
+  EXPECT_EQ(read.events[1].name, "second");
+  EXPECT_EQ(read.skippedLines, 1);
+  EXPECT_EQ(ToJson(read.events[2]), ToJson(Event("third")));
+}
+
+TEST_F(AnalyticsStoreTest, AFullDiskLosesTheBatchLogsOnceAndTheNextBatchTriesAgain) {
+  fs::create_directories(dir);
+  fs::create_symlink("/dev/full", dir / "custom.jsonl");
+  EventLinesFile lines(dir / "custom.jsonl");
+  EXPECT_FALSE(lines.Append({Event("lost")}));
+  EXPECT_FALSE(lines.Append({Event("lost too")}));
+  EXPECT_EQ(GlobalLog().Count("Analytics events not stored"), 1u);
+  fs::remove(dir / "custom.jsonl");
+  EXPECT_TRUE(lines.Append({Event("kept")}));
+  EXPECT_EQ(lines.Read().events.size(), 1u);
+}
+
 TEST_F(AnalyticsStoreTest, AnUnopenableStoreRefusesEventsWithTheReason) {
   fs::create_directories(dir / "analytics.sqlite");  // a directory where the file should be
   StandardEventService service(dir / "analytics.sqlite", 100, {});
