@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/JsonText.h"
 
 namespace vindra {
 
@@ -59,7 +60,7 @@ EventLinesFile::Contents EventLinesFile::Parse(std::string_view text) {
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty()) continue;
-    std::optional<AnalyticsEvent> event = EventFromJson(nlohmann::ordered_json::parse(line.begin(), line.end(), nullptr, false));
+    std::optional<AnalyticsEvent> event = EventFromJson(ParseJsonText<nlohmann::ordered_json>(line));
     if (event)
       contents.events.push_back(std::move(*event));
     else

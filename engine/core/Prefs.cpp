@@ -7,6 +7,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace vindra {
@@ -41,7 +42,7 @@ void PrefsStore::Open(const fs::path& directory) {
   fs::create_directories(directory, ec);
   fs::path file = directory / kFileName;
   if (!fs::exists(file)) return;
-  nlohmann::json doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
+  nlohmann::json doc = ParseJsonText(ReadFile(file));
   bool valid = doc.is_object();
   if (valid)
     for (auto& [key, value] : doc.items()) valid = valid && value.is_string();

@@ -96,13 +96,17 @@ TEST_F(PrefsTest, BytesThatAreNotUtf8AreRefusedAndLaterSavesStillWork) {
 }
 
 TEST_F(PrefsTest, ABrokenFileIsSetAsideAndTheStoreStartsEmpty) {
-  fs::create_directories(dir);
-  std::ofstream(dir / "prefs.json") << "{not json";
-  PrefsStore store;
-  store.Open(dir);
-  EXPECT_FALSE(store.HasKey("anything"));
-  EXPECT_TRUE(fs::exists(dir / "prefs.json.bad"));
-  EXPECT_TRUE(GlobalLog().Contains("prefs.json.bad"));
+  // A zero-filled tail, as a crash can leave, once read as whole: the parser stops at a NUL.
+  for (const std::string& text : {std::string("{not json"), std::string("{\"k\":\"v\"}\0\0\0\0", 13)}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json", std::ios::binary) << text;
+    PrefsStore store;
+    store.Open(dir);
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.bad"));
+    EXPECT_TRUE(GlobalLog().Contains("prefs.json.bad"));
+  }
 }
 
 // A store whose saves fail for a while: `failing` makes the next save fail, `mend` undoes it.
