@@ -6,6 +6,7 @@
 #include "core/LoadingSceneMgr.h"
 #include "platform/AppSettings.h"
 #include "platform/LocalNotifications.h"
+#include "ui/HomeMenuScene.h"
 #include "ui/ToyLauncher.h"
 #include "ui/UISplash.h"
 #include "engine/audio/AudioSystem.h"
@@ -119,6 +120,7 @@ void AppSession::InstallSystems(Output output) {
   e.AddSystem<HapticSystem>();
   e.AddSystem<LocalNotifications>(e.application.dataDir);
   Clips::WarmAllInBackground();
+  WarmToyCardIcons();
 }
 
 bool AppSession::ShellIsLoading() {
