@@ -34,11 +34,14 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   waitscene NAME|NUMBER [MAX]      step until that scene is active and loaded
   waitlog "TEXT" [MAX]             step until a new log line contains TEXT
   snapshot NAME                    keep the dump of this moment under snapshots.NAME
-  timescale S                      set the time scale
+  timescale S                      set the time scale, 0..100
   quit                             run the quit sequence, then stop
-Input given by a command applies to the next frame stepped. A wait that reaches MAX
-(default 30 s) goes on and is listed under "timeouts". A bad line, an unknown command
-or a PATH that names no active object stops the run with exit status 2.
+Input given by a command applies to the next frame stepped; positions off the screen
+are clamped to its edge. A wait that reaches MAX (default 30 s) goes on and is listed
+under "timeouts". One command steps at most a day of simulated time. A bad line, an
+unknown command, a number out of range or a PATH that names no active object stops
+the run with exit status 2, as does a script that cannot be read or a dump path in a
+missing directory.
 
 The dump (--dump) is one JSON object: scene {name, number}, time, frame, objects
 (path, active, position, rotation, quaternion, scale, components, fields, and mesh,
