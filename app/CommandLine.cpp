@@ -36,8 +36,8 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   snapshot NAME                    keep the dump of this moment under snapshots.NAME
   timescale S                      set the time scale, 0..100
   quit                             run the quit sequence, then stop
-Input given by a command applies to the next frame stepped; positions off the screen
-are clamped to its edge. A wait that reaches MAX (default 30 s) goes on and is listed
+Input given by a command applies to the next frame stepped; positions more than four
+screens off the screen are clamped. A wait that reaches MAX (default 30 s) goes on and is listed
 under "timeouts". One command steps at most a day of simulated time. A bad line, an
 unknown command, a number out of range or a PATH that names no active object stops
 the run with exit status 2, as does a script that cannot be read or a dump path in a

@@ -11,6 +11,10 @@ namespace vindra {
 namespace {
 
 constexpr float kMaxAcceleration = 16;  // g, the range of a phone's accelerometer
+// How many screen sizes beyond each edge a position may lie: a mouse captured by a window roams
+// the desktop, and strokes that start off the screen are meaningful, but huge values only
+// overflow the maths that follows.
+constexpr float kOffScreenReach = 4;
 
 bool Finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -81,7 +85,8 @@ vec2 InputState::OnScreen(vec2 position, vec2 previous) const {
   for (int axis = 0; axis < 2; ++axis) {
     const bool bounded = _screen[axis] > 0;
     if (std::isnan(position[axis]) || (!bounded && !std::isfinite(position[axis]))) position[axis] = previous[axis];
-    if (bounded) position[axis] = std::clamp(position[axis], 0.0f, _screen[axis]);
+    const float reach = kOffScreenReach * _screen[axis];
+    if (bounded) position[axis] = std::clamp(position[axis], -reach, _screen[axis] + reach);
   }
   return position;
 }

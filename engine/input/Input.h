@@ -25,9 +25,9 @@ class InputState {
  public:
   void Queue(const InputEvent& event) { _queued.push_back(event); }
   // Applies the queued events; the frame loop calls it once at the start of every frame with the
-  // screen's size in pixels. Fingers stay on the screen: a position off it (a captured mouse, a
-  // script's odd numbers) is clamped to its edge, one that is not a number keeps the finger where
-  // it was, and tilt is bounded to what a phone's sensor reads.
+  // screen's size in pixels. A position far off the screen (a script's odd numbers, a window's
+  // wild mouse) is clamped to four screen sizes beyond its edge, one that is not a number keeps
+  // the finger where it was, and tilt is bounded to what a phone's sensor reads.
   void BeginFrame(vec2 screenSize);
 
   bool PointerWentDown() const { return _down; }

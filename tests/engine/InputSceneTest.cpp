@@ -123,15 +123,16 @@ TEST_F(InputSceneTest, AReleaseAndANewPressInOneFrameKeepWhereTheReleaseWas) {
   EXPECT_FALSE(Input::ReleasedAndPressedAgain(0)) << "ends released: the last press was a tap in this frame";
 }
 
-TEST_F(InputSceneTest, FingersStayOnTheScreenAndTiltStaysInTheSensorsRange) {
+TEST_F(InputSceneTest, FingersStayNearTheScreenAndTiltStaysInTheSensorsRange) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   QueueTouch(0, TouchPhase::Began, {100, 200});
   Frames(1);
   struct Case {
     vec2 given, seen;
   };
-  for (Case c : {Case{{-1e30f, 640}, {0, 640}}, Case{{1e30f, 2000}, {720, 1280}}, Case{{nan, 50}, {720, 50}},
-                 Case{{inf, -inf}, {720, 0}}, Case{{nan, nan}, {720, 0}}}) {
+  // Up to four screens beyond each edge of 720x1280 pixels.
+  for (Case c : {Case{{-1e30f, 640}, {-2880, 640}}, Case{{1e30f, 2000}, {3600, 2000}}, Case{{-700, 1e30f}, {-700, 6400}},
+                 Case{{nan, 50}, {-700, 50}}, Case{{inf, -inf}, {3600, -5120}}, Case{{nan, nan}, {3600, -5120}}}) {
     QueueTouch(0, TouchPhase::Moved, c.given);
     Frames(1);
     EXPECT_EQ(Input::MousePosition(), vec3(c.seen, 0)) << c.given.x << " " << c.given.y;
