@@ -52,6 +52,8 @@ notifications, prefs, timeouts, snapshots.
 
 namespace {
 
+constexpr int kMaxReportFrames = 100000;  // half an hour of frames: enough for any percentile
+
 std::optional<std::time_t> ParseLocalTime(const std::string& text) {
   std::tm tm{};
   const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
@@ -114,8 +116,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       cl.mode = CommandLine::Mode::Screenshot;
     } else if (a == "--frames-report") {
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, cl.framesReport) || cl.framesReport <= 0)
-        return error = "--frames-report takes a positive number of frames", std::nullopt;
+      if (!ParseNumber(v, cl.framesReport) || cl.framesReport <= 0 || cl.framesReport > kMaxReportFrames)
+        return error = "--frames-report takes a number of frames from 1 to 100000", std::nullopt;
       cl.mode = CommandLine::Mode::FramesReport;
     } else {
       error = "unknown option '" + a + "'";

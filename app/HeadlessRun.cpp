@@ -62,18 +62,18 @@ std::optional<ScenarioScript> LoadScript(const CommandLine& options) {
   return script;
 }
 
-// A dump goes into a directory that is there, under a name that is not one: checked before the
-// run, so that a long run does not end with nowhere to put its dump.
-bool DumpPlaceExists(const std::string& dump) {
+// An output file (the dump, the picture) goes into a directory that is there, under a name that
+// is not one: checked before the run, so that a long run does not end with nowhere to write.
+bool OutputPlaceExists(const std::string& path, const char* what) {
   namespace fs = std::filesystem;
-  fs::path parent = fs::path(dump).parent_path();
+  fs::path parent = fs::path(path).parent_path();
   std::error_code ec;
   if (!parent.empty() && !fs::is_directory(parent, ec)) {
-    std::cerr << "vindra: cannot write dump " << dump << ": no directory " << parent.string() << "\n";
+    std::cerr << "vindra: cannot write " << what << " " << path << ": no directory " << parent.string() << "\n";
     return false;
   }
-  if (fs::is_directory(dump, ec)) {
-    std::cerr << "vindra: cannot write dump " << dump << ": it is a directory\n";
+  if (fs::is_directory(path, ec)) {
+    std::cerr << "vindra: cannot write " << what << " " << path << ": it is a directory\n";
     return false;
   }
   return true;
@@ -132,7 +132,7 @@ double Percentile(std::vector<double> values, double p) {
 int RunHeadless(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
-  if (!options.dump.empty() && !DumpPlaceExists(options.dump)) return 2;
+  if (!options.dump.empty() && !OutputPlaceExists(options.dump, "dump")) return 2;
   AppSession session(options, AppSession::Output::Headless, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   if (options.dump.empty()) return 0;
@@ -145,7 +145,7 @@ int RunHeadless(const CommandLine& options, AppContent content) {
 
 int RunScreenshot(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
-  if (!script) return 2;
+  if (!script || !OutputPlaceExists(options.screenshot, "picture")) return 2;
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   session.Runner().StepFrame();

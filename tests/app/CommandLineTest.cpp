@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"timescale 1e30", "timescale 1e30\nwait 1\n", "", "the time scale goes up to 100"},
         EdgeCase{"unknown scene", "wait 0\n", "--scene NoSuchToy", "no scene 'NoSuchToy'"},
         EdgeCase{"dump in a missing directory", "wait 0\n", "--dump {dir}/missing/d.json", "no directory"},
-        EdgeCase{"unknown option", "wait 0\n", "--bogus", "unknown option '--bogus'"}));
+        EdgeCase{"unknown option", "wait 0\n", "--bogus", "unknown option '--bogus'"},
+        EdgeCase{"a frame report of two billion frames", "wait 0\n", "--frames-report 2000000000",
+                 "from 1 to 100000"},
+        EdgeCase{"picture in a missing directory", "wait 0\n", "--screenshot {dir}/missing/p.png", "no directory"}));
 
 TEST_F(CommandLineTest, FingersFarOffTheScreenLeaveEveryPoseANumber) {
   nlohmann::json dump = RunDump("drag -1e30 0.5 1e30 0.5 0.5\ntouch 1 began 1e30 -1e30\nwait 0.5\n", "--scene Shatter");
