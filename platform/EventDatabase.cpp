@@ -147,21 +147,25 @@ int EventDatabase::SchemaVersion() {
 bool EventDatabase::Store(const std::vector<AnalyticsEvent>& batch) {
   if (!Available()) return false;
   Statements& st = *_statements;
-  if (!st.begin.Run()) return Fail("starting a batch");
-  for (const AnalyticsEvent& event : batch) {
-    bool ok = st.insertEvent.Bind(1, event.name).Bind(2, event.time).Run();
+  bool ok = st.begin.Run();
+  for (size_t e = 0; ok && e < batch.size(); ++e) {
+    const AnalyticsEvent& event = batch[e];
+    ok = st.insertEvent.Bind(1, event.name).Bind(2, event.time).Run();
     int64_t id = sqlite3_last_insert_rowid(_db);
     for (size_t i = 0; ok && i < event.parameters.size(); ++i) {
       const AnalyticsParameter& p = event.parameters[i];
       ok = st.insertParameter.Bind(1, id).Bind(2, static_cast<int64_t>(i)).Bind(3, p.name).Bind(4, p.value).Run();
     }
-    if (!ok) {
-      Debug::LogError(std::string("Analytics batch not stored: ") + sqlite3_errmsg(_db));
-      st.rollback.Run();
-      return false;
-    }
   }
-  return st.commit.Run() || Fail("finishing a batch");
+  ok = ok && st.commit.Run();
+  if (!ok) {
+    // A full disk fails every batch until space is freed: one line for the run of failures, and
+    // the connection stays open for the next batch to try again.
+    if (!_failing) Debug::LogError(std::string("Analytics batch not stored: ") + sqlite3_errmsg(_db));
+    st.rollback.Run();
+  }
+  _failing = !ok;
+  return ok;
 }
 
 int64_t EventDatabase::CountEvents() {

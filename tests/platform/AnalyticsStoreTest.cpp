@@ -1,7 +1,9 @@
 // The analytics services' stores and batching: the SQLite schema and its version, one transaction
 // per batch, typed parameter values, JSON lines, the dump and the optional collector.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
@@ -147,6 +149,47 @@ TEST_F(AnalyticsStoreTest, AFullDiskLosesTheBatchLogsOnceAndTheNextBatchTriesAga
   fs::remove(dir / "custom.jsonl");
   EXPECT_TRUE(lines.Append({Event("kept")}));
   EXPECT_EQ(lines.Read().events.size(), 1u);
+}
+
+// A tmpfs of a few pages at `at`, in a mount namespace of this test's thread alone.
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& at, const std::string& size) : _at(at) {
+    fs::create_directories(at);
+    _mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (_mounted) ::umount2(_at.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return _mounted; }
+
+ private:
+  fs::path _at;
+  bool _mounted = false;
+};
+
+TEST_F(AnalyticsStoreTest, OnAFullDiskBatchesFailWithOneLogLineAndAreStoredAgainOnceThereIsRoom) {
+  SmallDisk disk(dir, "512k");
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  EventDatabase db(dir / "analytics.sqlite");
+  ASSERT_TRUE(db.Available()) << db.Problem();
+  ASSERT_TRUE(db.Store({Event("before")}));
+  {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  const std::vector<AnalyticsEvent> batch(20, Event("level_started", {{"level_title", std::string(300, 'x')}}));
+  int failed = 0;
+  for (int i = 0; i < 10; ++i) failed += db.Store(batch) ? 0 : 1;
+  EXPECT_GE(failed, 8);
+  EXPECT_EQ(GlobalLog().Count("Analytics batch not stored"), 1u);
+  fs::remove(dir / "filler");
+  EXPECT_TRUE(db.Store(batch));
+  EXPECT_TRUE(db.Available());
+  EXPECT_EQ(db.CountEvents() % 20, 1);  // "before" and whole batches only
 }
 
 TEST_F(AnalyticsStoreTest, AnUnopenableStoreRefusesEventsWithTheReason) {
