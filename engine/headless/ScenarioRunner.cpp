@@ -74,7 +74,7 @@ bool ScenarioRunner::TapOn(const ScriptCommand& cmd, const std::function<std::op
   if (!target) return Fail(cmd, error);
   std::optional<vec2> point = locate ? locate(*target) : std::nullopt;
   if (!point)
-    return Fail(cmd, "'" + cmd.text + (cmd.kind == Kind::Click ? "' is not a widget on screen" : "' is not on screen"));
+    return Fail(cmd, QuoteScriptText(cmd.text) + (cmd.kind == Kind::Click ? " is not a widget on screen" : " is not on screen"));
   Tap(*point);
   return true;
 }
@@ -106,7 +106,7 @@ void ScenarioRunner::RunQuit() {
 }
 
 bool ScenarioRunner::Fail(const ScriptCommand& cmd, const std::string& what) {
-  _error = "line " + std::to_string(cmd.line) + ": " + what + ": " + cmd.source;
+  _error = "line " + std::to_string(cmd.line) + ": " + what + ": " + QuoteScriptText(cmd.source);
   return false;
 }
 

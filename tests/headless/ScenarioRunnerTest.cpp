@@ -74,7 +74,7 @@ TEST_F(ScenarioRunnerTest, WaitLogSeesOnlyNewLines) {
 
 TEST_F(ScenarioRunnerTest, ClickOfAPathThatNamesNoActiveObjectFails) {
   EXPECT_FALSE(Run("click Nowhere/btn_Home"));
-  EXPECT_NE(runner->Error().find("line 1: no active object at 'Nowhere/btn_Home'"), std::string::npos);
+  EXPECT_NE(runner->Error().find("line 1: no active object at \"Nowhere/btn_Home\""), std::string::npos);
 }
 
 TEST_F(ScenarioRunnerTest, ClickTapsTheWidgetCentre) {
