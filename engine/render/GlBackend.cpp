@@ -57,9 +57,11 @@ bool GlBackend::Initialize() {
   KeepFreedMemoryForSoftwareRasterizer();
   _dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
   for (ShaderKind kind : kShaderKinds) {
-    GlProgram& program = _programs[size_t(kind)];
-    program = BuildGlProgram(kind, _dialect);
-    if (!program.id) return false;
+    for (bool textured : {false, true}) {
+      GlProgram& program = ProgramFor(kind, textured);
+      program = BuildGlProgram(kind, _dialect, textured);
+      if (!program.id) return false;
+    }
   }
   _ui.Create();
   _white = CreateGlTexture(Image(1, 1, Colors::white), {false, false, true});
@@ -123,7 +125,8 @@ void GlBackend::DestroyTexture(TextureHandle handle) {
 void GlBackend::Render(const FrameDesc& frame) {
   _state.Reset();
   for (const CameraPass& camera : frame.cameras) DrawCamera(camera, frame.size);
-  _ui.Draw(frame.ui, frame.size, _state, _programs[size_t(ShaderKind::Unlit)], _programs[size_t(ShaderKind::Text)],
+  _ui.Draw(frame.ui, frame.size, _state,
+           {ProgramFor(ShaderKind::Unlit, false), ProgramFor(ShaderKind::Unlit, true), ProgramFor(ShaderKind::Text, true)},
            Textures());
   _state.BindVertexArray(0);
   _lastFrameSize = frame.size;
@@ -164,7 +167,7 @@ void GlBackend::Draw(const DrawItem& item) {
   if (range.indexCount == 0) return;
 
   const MaterialState& material = item.material;
-  GlProgram& program = _programs[size_t(material.shader)];
+  GlProgram& program = ProgramFor(material.shader, bool(material.texture));
   _state.UseProgram(program.id);
   if (program.cameraSerial != _cameraSerial) {
     ApplyCameraUniforms(program, _camera);

@@ -47,10 +47,12 @@ class GlBackend final : public RenderBackend {
   void Clear(const CameraPass& camera, const PixelRect& viewport);
   void Draw(const DrawItem& item);
   TextureResolver Textures() const { return {&_textures, _white.id}; }
+  // A draw with no texture takes the kind's program that reads none.
+  GlProgram& ProgramFor(ShaderKind kind, bool textured) { return _programs[size_t(kind) * 2 + (textured ? 1 : 0)]; }
   void ReportGlError();
 
   GlslDialect _dialect = GlslDialect::Es300;
-  std::array<GlProgram, 4> _programs;  // indexed by ShaderKind
+  std::array<GlProgram, 8> _programs;  // by ShaderKind, untextured then textured
   GlState _state;
   GlUiPass _ui;
   HandleMap<GlMesh> _meshes;

@@ -21,9 +21,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.c_str();
 }
 
-GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect) {
+GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect, bool textured) {
   GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-  std::string source = ShaderSource(kind, stage, dialect);
+  std::string source = ShaderSource(kind, stage, dialect, textured);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -70,10 +70,10 @@ void FindUniforms(GlProgram& p) {
 
 }  // namespace
 
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect) {
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, bool textured) {
   GlProgram program;
-  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect);
-  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect);
+  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect, textured);
+  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect, textured);
   if (vertex && fragment) {
     program.id = Link(vertex, fragment);
   } else {

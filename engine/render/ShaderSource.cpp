@@ -37,7 +37,16 @@ uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 layout(location = 0) out vec4 fragColor;
-vec4 Albedo() { return uColor * texture(uTexture, vUv) * vColor; }
+)";
+
+// Texel() reads the texture, or is white for draws that have none.
+constexpr const char* kTextured = R"(
+vec4 Texel() { return texture(uTexture, vUv); }
+vec4 Albedo() { return uColor * Texel() * vColor; }
+)";
+constexpr const char* kUntextured = R"(
+vec4 Texel() { return vec4(1.0); }
+vec4 Albedo() { return uColor * vColor; }
 )";
 
 // Lighting shared by Lambert and Standard. The diffuse term wraps past the terminator so
@@ -74,7 +83,7 @@ void main() {
 constexpr const char* kText = R"(
 void main() {
   vec4 c = uColor * vColor;
-  c.a *= texture(uTexture, vUv).a;
+  c.a *= Texel().a;
   fragColor = vec4(c.rgb + uEmission, c.a);
 }
 )";
@@ -125,11 +134,12 @@ bool IsLit(ShaderKind kind) { return kind == ShaderKind::Lambert || kind == Shad
 
 }  // namespace
 
-std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect) {
+std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect, bool textured) {
   std::string source = dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\n"
                                                      : "#version 330 core\n";
   if (stage == ShaderStage::Vertex) return source + kVertex;
   source += kFragmentCommon;
+  source += textured ? kTextured : kUntextured;
   if (IsLit(kind)) source += kLighting;
   return source + FragmentBody(kind);
 }

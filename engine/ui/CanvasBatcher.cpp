@@ -39,7 +39,7 @@ UiBatch& BatchFor(std::vector<UiBatch>& out, size_t firstOwn, TextureHandle text
   return batch;
 }
 
-void Append(UiBatch& batch, const UiMesh& mesh, float alpha) {
+void Append(UiBatch& batch, const UiTriangles& mesh, float alpha) {
   const auto base = static_cast<uint32_t>(batch.vertices.size());
   for (UiVertex v : mesh.vertices) {
     v.color.a *= alpha;
@@ -59,8 +59,9 @@ void BuildCanvasBatches(std::vector<UiBatch>& out, GpuResources& gpu) {
     if (!clip) return;
     mesh.Clear();
     visit.graphic.BuildMesh(mesh, visit.frame);
-    if (mesh.indices.empty()) return;
-    Append(BatchFor(out, firstOwn, gpu.TextureFor(mesh.texture), mesh.text, *clip), mesh, visit.alpha);
+    if (!mesh.plain.indices.empty()) Append(BatchFor(out, firstOwn, {}, false, *clip), mesh.plain, visit.alpha);
+    if (!mesh.indices.empty())
+      Append(BatchFor(out, firstOwn, gpu.TextureFor(mesh.texture), mesh.text, *clip), mesh, visit.alpha);
   });
 }
 

@@ -58,7 +58,7 @@ PopBoardDef BoardShape() {
 std::shared_ptr<Mesh> DomeMesh() {
   DomeCellDef dome;
   dome.height = kDomeHeight;
-  dome.rings = 12;
+  dome.rings = 6;  // a dome is some 70 pixels across: finer rings only cost triangles
   dome.bulgeTowardMinusZ = false;
   return Mesh::Make(TransformMesh(MakeDomeCell(dome), glm::translate(mat4(1), vec3(0, 0, kDomeRimZ))), "Dome");
 }
