@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -62,7 +63,8 @@ void FindUniforms(GlProgram& p) {
   p.textureST = at("uTextureST");
   p.color = at("uColor");
   p.emission = at("uEmission");
-  p.smoothness = at("uSmoothness");
+  p.specularExponent = at("uSpecularExponent");
+  p.specularStrength = at("uSpecularStrength");
   p.metallic = at("uMetallic");
   glUseProgram(p.id);
   glUniform1i(at("uTexture"), 0);  // every program samples texture unit 0
@@ -118,7 +120,8 @@ void ApplyDrawUniforms(const GlProgram& p, const mat4& model, const MaterialStat
   glUniform4fv(p.textureST, 1, glm::value_ptr(textureST));
   glUniform4fv(p.color, 1, glm::value_ptr(m.color));
   glUniform3fv(p.emission, 1, glm::value_ptr(emission));
-  glUniform1f(p.smoothness, m.smoothness);
+  glUniform1f(p.specularExponent, std::exp2(2.0f + 7.0f * m.smoothness));
+  glUniform1f(p.specularStrength, 0.08f + 0.6f * m.smoothness);
   glUniform1f(p.metallic, m.metallic);
 }
 

@@ -22,7 +22,8 @@ struct GlProgram {
   int textureST = -1;
   int color = -1;
   int emission = -1;
-  int smoothness = -1;
+  int specularExponent = -1;
+  int specularStrength = -1;
   int metallic = -1;
   // The camera whose uniforms the program holds, so they are set once per camera and program.
   uint64_t cameraSerial = 0;

@@ -98,9 +98,10 @@ void main() {
 
 // Soft Blinn-Phong: smoothness narrows and strengthens the highlight; metal tints it with the
 // albedo and trades diffuse for a sheen of the ambient; a faint rim separates shapes from pale
-// backgrounds.
+// backgrounds. What depends on the material alone comes in as uniforms, worked out once per draw.
 constexpr const char* kStandard = R"(
-uniform float uSmoothness;
+uniform float uSpecularExponent;  // exp2(2 + 7 smoothness)
+uniform float uSpecularStrength;  // 0.08 + 0.6 smoothness
 uniform float uMetallic;
 void main() {
   vec4 albedo = Albedo();
@@ -108,13 +109,13 @@ void main() {
   vec3 v = normalize(uCameraPosition - vWorldPosition);
   vec3 halfway = uLightDirection + v;
   vec3 h = halfway * inversesqrt(max(dot(halfway, halfway), 1e-8));  // zero, not NaN, when light and eye are opposite
-  float exponent = exp2(2.0 + 7.0 * uSmoothness);
   float facing = smoothstep(0.0, 0.25, dot(n, uLightDirection));
-  float highlight = pow(max(dot(n, h), 0.0), exponent) * facing * (0.08 + 0.6 * uSmoothness);
+  float highlight = pow(max(dot(n, h), 0.0), uSpecularExponent) * facing * uSpecularStrength;
   vec3 specular = mix(vec3(1.0), albedo.rgb, uMetallic) * uLightColor * highlight;
   vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n));
   vec3 sheen = albedo.rgb * uAmbient * (0.5 * uMetallic);  // metal mirrors its pale surroundings
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
+  float grazing = 1.0 - max(dot(n, v), 0.0);
+  float rim = grazing * grazing * grazing * 0.2;
   vec3 rimLight = rim * (uAmbient + 0.5 * uLightColor);
   fragColor = vec4(SoftClip(diffuse + sheen + specular + rimLight + uEmission), albedo.a);
 }
