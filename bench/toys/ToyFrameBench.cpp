@@ -19,6 +19,9 @@ void BM_DrawSceneFrame(benchmark::State& state, const std::string& scene) {
   options.mode = CommandLine::Mode::FramesReport;
   AppSession session(options, AppSession::Output::Offscreen, MakeAppContent(AllToys()));
   if (!session.Ok()) return state.SkipWithError("no offscreen GL context");
+  // Each frame of the boot and the load is finished as it would be shown, so none piles up
+  // for the first timed one.
+  session.Runner().OnFrameStepped([&session] { session.Context()->Present(); });
   session.Boot();
   if (!session.OpenScene(scene)) return state.SkipWithError("no such scene");
   for (int i = 0; i < kSettleFrames; ++i) session.Runner().StepFrame();

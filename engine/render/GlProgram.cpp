@@ -22,9 +22,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.c_str();
 }
 
-GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect, bool textured) {
+GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect, ProgramVariant variant) {
   GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-  std::string source = ShaderSource(kind, stage, dialect, textured);
+  std::string source = ShaderSource(kind, stage, dialect, variant);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -72,10 +72,10 @@ void FindUniforms(GlProgram& p) {
 
 }  // namespace
 
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, bool textured) {
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant) {
   GlProgram program;
-  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect, textured);
-  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect, textured);
+  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect, variant);
+  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect, variant);
   if (vertex && fragment) {
     program.id = Link(vertex, fragment);
   } else {

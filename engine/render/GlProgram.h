@@ -46,9 +46,9 @@ CameraUniforms MakeScreenUniforms(ivec2 frameSize);
 void ApplyCameraUniforms(const GlProgram& program, const CameraUniforms& camera);
 void ApplyDrawUniforms(const GlProgram& program, const mat4& model, const MaterialState& material);
 
-// Compiles and links the program of `kind`, with or without its texture read; id 0 (and a logged
-// error) when the driver refuses it.
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, bool textured);
+// Compiles and links the program of `kind` in `variant`; id 0 (and a logged error) when the
+// driver refuses it.
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant);
 void DestroyGlProgram(GlProgram& program);
 
 }  // namespace vindra

@@ -10,7 +10,8 @@
 
 namespace vindra {
 
-// The mesh programs a UI pass draws with; they read UI vertices through the pass's vertex array.
+// The untinted mesh programs a UI pass draws with (widget colours are in the vertices); they read
+// UI vertices through the pass's vertex array.
 struct UiPrograms {
   GlProgram& plainImage;  // Unlit, no texture read
   GlProgram& image;       // Unlit

@@ -88,6 +88,14 @@ void main() {
 }
 )";
 
+constexpr const char* kUnlitUntinted = R"(
+void main() { fragColor = Texel() * vColor; }
+)";
+
+constexpr const char* kTextUntinted = R"(
+void main() { fragColor = vec4(vColor.rgb, vColor.a * Texel().a); }
+)";
+
 constexpr const char* kLambert = R"(
 void main() {
   vec4 albedo = Albedo();
@@ -121,7 +129,9 @@ void main() {
 }
 )";
 
-const char* FragmentBody(ShaderKind kind) {
+const char* FragmentBody(ShaderKind kind, bool tinted) {
+  if (!tinted && kind == ShaderKind::Unlit) return kUnlitUntinted;
+  if (!tinted && kind == ShaderKind::Text) return kTextUntinted;
   switch (kind) {
     case ShaderKind::Unlit: return kUnlit;
     case ShaderKind::Text: return kText;
@@ -135,14 +145,16 @@ bool IsLit(ShaderKind kind) { return kind == ShaderKind::Lambert || kind == Shad
 
 }  // namespace
 
-std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect, bool textured) {
+bool HasUntintedPrograms(ShaderKind kind) { return kind == ShaderKind::Unlit || kind == ShaderKind::Text; }
+
+std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect, ProgramVariant variant) {
   std::string source = dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\n"
                                                      : "#version 330 core\n";
   if (stage == ShaderStage::Vertex) return source + kVertex;
   source += kFragmentCommon;
-  source += textured ? kTextured : kUntextured;
+  source += variant.textured ? kTextured : kUntextured;
   if (IsLit(kind)) source += kLighting;
-  return source + FragmentBody(kind);
+  return source + FragmentBody(kind, variant.tinted);
 }
 
 }  // namespace vindra

@@ -176,6 +176,25 @@ TEST_F(BatchTest, BatchesSplitOnTextureTextAndClipAndMergeOtherwise) {
   EXPECT_EQ(batches[3].clipSize, ivec2(200, 200));
 }
 
+// Graphics join an earlier batch of their kind only over what they do not overlap, so the picture
+// stays the one drawn in order.
+TEST_F(BatchTest, LaterGraphicsJoinAnEarlierBatchUnlessSomethingBetweenOverlapsThem) {
+  const UiSprite round = UiSprites::Circle();
+  Widget("left", {100, 100}, {60, 60})->SetSprite(round);
+  Widget("badge", {120, 120}, {30, 30})->SetSprite(UiSprites::Checkmark());  // on the left circle
+  Widget("right", {300, 100}, {60, 60})->SetSprite(round);                   // clear of the badge
+  std::vector<UiBatch> batches = Build();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].vertices.size(), 2u * 4);  // both circles
+  EXPECT_EQ(batches[1].vertices.size(), 4u);
+
+  Widget("over", {125, 125}, {60, 60})->SetSprite(round);  // over the badge: it must come after it
+  batches = Build();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[2].vertices.size(), 4u);
+  EXPECT_EQ(batches[2].texture, batches[0].texture);
+}
+
 TEST_F(BatchTest, CanvasesDrawBySortingOrder) {
   Canvas* front = CreateCanvas("front", 1);
   Widget("top", {10, 10}, {10, 10}, &front->transform())->color = Colors::red;
