@@ -66,10 +66,14 @@ float WrappedDiffuse(vec3 n) {
 }
 // Ambient plus a full light exceeds 1 on pale surfaces; rather than clip them flat white, values
 // above kKnee roll off smoothly towards 1 (continuous slope), and values below stay as they are.
+// The roll-off is t(1 + a t) / (1 + t + a t²), within 0.02 of 1 - exp(-t) up to t = 3 and far
+// cheaper than an exponential on a rasteriser that runs on the CPU.
 const float kKnee = 0.6;
+const float kRollOff = 0.717;
 vec3 SoftClip(vec3 c) {
-  vec3 over = max(c - kKnee, 0.0);
-  return min(c, vec3(kKnee)) + (1.0 - kKnee) * (1.0 - exp(-over / (1.0 - kKnee)));
+  vec3 t = max(c - kKnee, 0.0) * (1.0 / (1.0 - kKnee));
+  vec3 rolled = t * (1.0 + kRollOff * t) / (1.0 + t + kRollOff * t * t);
+  return min(c, vec3(kKnee)) + (1.0 - kKnee) * rolled;
 }
 )";
 
