@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -21,9 +22,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.c_str();
 }
 
-GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect) {
+GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect, ProgramVariant variant) {
   GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-  std::string source = ShaderSource(kind, stage, dialect);
+  std::string source = ShaderSource(kind, stage, dialect, variant);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -62,7 +63,8 @@ void FindUniforms(GlProgram& p) {
   p.textureST = at("uTextureST");
   p.color = at("uColor");
   p.emission = at("uEmission");
-  p.smoothness = at("uSmoothness");
+  p.specularExponent = at("uSpecularExponent");
+  p.specularStrength = at("uSpecularStrength");
   p.metallic = at("uMetallic");
   glUseProgram(p.id);
   glUniform1i(at("uTexture"), 0);  // every program samples texture unit 0
@@ -70,10 +72,10 @@ void FindUniforms(GlProgram& p) {
 
 }  // namespace
 
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect) {
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant) {
   GlProgram program;
-  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect);
-  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect);
+  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect, variant);
+  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect, variant);
   if (vertex && fragment) {
     program.id = Link(vertex, fragment);
   } else {
@@ -118,7 +120,8 @@ void ApplyDrawUniforms(const GlProgram& p, const mat4& model, const MaterialStat
   glUniform4fv(p.textureST, 1, glm::value_ptr(textureST));
   glUniform4fv(p.color, 1, glm::value_ptr(m.color));
   glUniform3fv(p.emission, 1, glm::value_ptr(emission));
-  glUniform1f(p.smoothness, m.smoothness);
+  glUniform1f(p.specularExponent, std::exp2(2.0f + 7.0f * m.smoothness));
+  glUniform1f(p.specularStrength, 0.08f + 0.6f * m.smoothness);
   glUniform1f(p.metallic, m.metallic);
 }
 

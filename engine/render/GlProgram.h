@@ -22,7 +22,8 @@ struct GlProgram {
   int textureST = -1;
   int color = -1;
   int emission = -1;
-  int smoothness = -1;
+  int specularExponent = -1;
+  int specularStrength = -1;
   int metallic = -1;
   // The camera whose uniforms the program holds, so they are set once per camera and program.
   uint64_t cameraSerial = 0;
@@ -45,8 +46,9 @@ CameraUniforms MakeScreenUniforms(ivec2 frameSize);
 void ApplyCameraUniforms(const GlProgram& program, const CameraUniforms& camera);
 void ApplyDrawUniforms(const GlProgram& program, const mat4& model, const MaterialState& material);
 
-// Compiles and links the program of `kind`; id 0 (and a logged error) when the driver refuses it.
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect);
+// Compiles and links the program of `kind` in `variant`; id 0 (and a logged error) when the
+// driver refuses it.
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant);
 void DestroyGlProgram(GlProgram& program);
 
 }  // namespace vindra

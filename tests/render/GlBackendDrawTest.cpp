@@ -91,6 +91,34 @@ TEST_P(GlDraw, TexturedQuadSamplesWithScaleAndOffset) {
   EXPECT_TRUE(ColorNear(shifted.GetPixel(48, 16), Colors::red));
 }
 
+// Unlit draws take a plainer program when they have no texture, or a white material with no
+// emission; every one of them draws what the full computation gives.
+TEST_P(GlDraw, UnlitProgramVariantsMatchTheFullComputation) {
+  struct Case {
+    const char* name;
+    Color color;
+    Color emission;
+    bool textured;  // a 1×1 texture of kTexel
+    Color expected;
+  };
+  const Color kVertex{0.5f, 1, 0.25f, 1}, kTexel{1, 0.5f, 1, 1};
+  const Case cases[] = {
+      {"vertex colour alone", Colors::white, Colors::black, false, kVertex},
+      {"vertex colour times texture", Colors::white, Colors::black, true, {0.5f, 0.5f, 0.25f, 1}},
+      {"tinted", {0.5f, 0.5f, 1, 1}, Colors::black, false, {0.25f, 0.5f, 0.25f, 1}},
+      {"glowing", Colors::white, {0.25f, 0, 0, 1}, false, {0.75f, 1, 0.25f, 1}},
+      {"tinted and textured", {0.5f, 0.5f, 1, 1}, Colors::black, true, {0.25f, 0.25f, 0.25f, 1}},
+  };
+  const TextureHandle texture = backend->CreateTexture(Image(1, 1, kTexel), {false, false, true});
+  MeshHandle quad = backend->CreateMesh(Quad(2.0f, kVertex), false);
+  for (const Case& c : cases) {
+    MaterialState material = Material(ShaderKind::Unlit, c.color);
+    material.emission = c.emission;
+    if (c.textured) material.texture = texture;
+    EXPECT_TRUE(ColorNear(Centre(Render(OneCamera({Item(quad, {0, 0, 0}, material)}))), c.expected)) << c.name;
+  }
+}
+
 // Albedo 0.5 grey, ambient 0.2, light 0.6 shining straight at the quad or straight away from it.
 TEST_P(GlDraw, LitShadersLightTheFacingSideAndAddEmission) {
   MeshHandle quad = backend->CreateMesh(Quad(2.0f), false);
