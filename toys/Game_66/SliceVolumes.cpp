@@ -82,7 +82,8 @@ void SliceTray::Update() {
 
 bool SliceTray::OffThePlate(const GameObject& piece) const {
   if (plateRadius <= 0) return false;
-  const vec3 at = piece.GetComponent<Collider>() ? piece.GetComponent<Collider>()->GetBounds().center : piece.transform().Position();
+  const Collider* collider = piece.GetComponent<Collider>();
+  const vec3 at = collider ? collider->GetBounds().center : piece.transform().Position();
   return glm::distance(vec2(at.x, at.z), vec2(plateCenter.x, plateCenter.z)) > plateRadius;
 }
 

@@ -27,7 +27,8 @@ using namespace SliceProps;
 
 constexpr float kKnifeRest = kBlockHeight + 0.05f;  // the blade's edge just above the blocks
 constexpr float kSpawnX = -2.0f;                    // a new block's middle, its end near the knife
-constexpr float kKatanaDepth = -80;  // the katana station: behind the knife's camera, and the knife beyond the katana's backdrop
+// The katana station: behind the knife's camera, and the knife's station beyond the katana's backdrop.
+constexpr float kKatanaDepth = -80;
 
 // The box volume over the board: BoxChecking sets up the next block once one has left it.
 void MakeBoxVolume() {
@@ -75,7 +76,16 @@ AsmrSlicingController* MakeController(GameObject& knife) {
   return controller;
 }
 
-// Two tabs in a pill along the bottom, above the banner, and each mode's own controls.
+// One of the two tabs in the pill along the bottom, above the banner.
+Button* MakeTab(Transform& root, const std::string& name, const std::string& text, float x, Text*& label) {
+  constexpr vec2 kSize{180, 76};
+  Button* tab = MakeButton(name, root, {{0.5f, 0}, {0.5f, 0.5f}, {x, 180}, kSize}, ShellStyle::paper, 38);
+  label = MakeLabel("txt_" + text, tab->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kSize}, text, 30,
+                    ShellStyle::ink, TextAnchor::MiddleCenter, true);
+  return tab;
+}
+
+// The mode tabs and each mode's own controls.
 void MakeModes(Camera& camera, AsmrSlicingController& knife) {
   Canvas* canvas = CreateCanvas("SliceCanvas");
   Transform& root = canvas->transform();
@@ -88,24 +98,19 @@ void MakeModes(Camera& camera, AsmrSlicingController& knife) {
   const Placement pill{{0.5f, 0}, {0.5f, 0.5f}, {0, 180}, {384, 92}};
   MakeShadow(root, pill, 46);
   MakePanel("Tabs", root, pill, ShellStyle::paper, 46);
-  struct Tab {
-    const char* name;
-    const char* text;
-    float x;
-    void (SliceModes::*show)();
-  };
-  for (const Tab& tab : {Tab{"btn_Knife", "Knife", -94, &SliceModes::ShowKnife},
-                         Tab{"btn_Katana", "Katana", 94, &SliceModes::ShowKatana}}) {
-    Button* button = MakeButton(tab.name, root, {{0.5f, 0}, {0.5f, 0.5f}, {tab.x, 180}, {180, 76}}, ShellStyle::paper, 38);
-    Text* label = MakeLabel(std::string("txt_") + tab.text, button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 76}},
-                            tab.text, 30, ShellStyle::ink, TextAnchor::MiddleCenter, true);
-    button->onClick.AddListener([modes = Ref(modes), show = tab.show] {
-      if (modes) (modes.Get()->*show)();
-    });
-    const bool isKnife = tab.show == &SliceModes::ShowKnife;
-    (isKnife ? modes->knifeTab : modes->katanaTab) = button->GetComponent<UiImage>();
-    (isKnife ? modes->knifeLabel : modes->katanaLabel) = label;
-  }
+  Text* label = nullptr;
+  Button* knifeTab = MakeTab(root, "btn_Knife", "Knife", -94, label);
+  modes->knifeTab = knifeTab->GetComponent<UiImage>();
+  modes->knifeLabel = label;
+  Button* katanaTab = MakeTab(root, "btn_Katana", "Katana", 94, label);
+  modes->katanaTab = katanaTab->GetComponent<UiImage>();
+  modes->katanaLabel = label;
+  knifeTab->onClick.AddListener([modes = Ref(modes)] {
+    if (modes) modes->ShowKnife();
+  });
+  katanaTab->onClick.AddListener([modes = Ref(modes)] {
+    if (modes) modes->ShowKatana();
+  });
 
   RectTransform* knifeControls = CreateRect("KnifeControls", root);
   knifeControls->StretchToParent();
