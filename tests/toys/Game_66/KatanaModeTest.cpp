@@ -14,9 +14,6 @@ namespace vindra::test {
 namespace {
 
 constexpr float kKatanaTop = 4.35f;
-constexpr float kBoardEnd = -0.04f;
-constexpr vec3 kPlateCenter{2.1f, -2.8f, -80.3f};
-constexpr float kPlateRadius = 2.6f;
 // The sliders on the screen, as fractions from the top left.
 constexpr float kBoxY = 0.7734f, kBoxLeft = 0.1f, kBoxRight = 0.815f;
 constexpr float kKatanaX = 0.9139f, kKatanaUp = 0.25f, kKatanaDown = 0.69f;
@@ -96,8 +93,7 @@ TEST_F(KatanaModeTest, TheSlidersMoveTheBoxAndTheKatanaWhichCutsASliceThatDropsO
   for (const Collider* collider : FindObjectsOfType<Collider>())
     if (collider->gameObject().name == "Block" && !collider->transform().Parent()) dropped = &collider->gameObject();
   ASSERT_NE(dropped, nullptr);
-  const vec3 centre = dropped->GetComponent<Collider>()->GetBounds().center;
-  EXPECT_LT(glm::distance(vec2(centre.x, centre.z), vec2(kPlateCenter.x, kPlateCenter.z)), kPlateRadius) << "on the plate";
+  EXPECT_TRUE(OnPlate(*dropped, kKatanaPlate));
   EXPECT_TRUE(InView(*dropped));
   EXPECT_TRUE(InView(*Block()));
 }

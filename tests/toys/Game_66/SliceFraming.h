@@ -1,5 +1,6 @@
 // What the slicing toy's player sees: whether an object's bounds project onto the screen, below the
-// overlay's buttons at the top and above the toy's tabs at the bottom (which sit above the banner).
+// overlay's buttons at the top and above the toy's tabs at the bottom (which sit above the banner),
+// and whether a piece lies on a station's plate.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,17 @@ namespace vindra::test {
 inline constexpr float kScreenWidth = 720, kScreenHeight = 1280;
 inline constexpr float kBelowTopButtons = kScreenHeight - 130;  // pixels from the bottom
 inline constexpr float kAboveTabs = 230;
+
+inline constexpr float kBoardEnd = -0.04f;
+inline constexpr vec3 kKnifePlate{2.1f, -2.8f, -0.3f};  // the plates' centres at the two stations
+inline constexpr vec3 kKatanaPlate{2.1f, -2.8f, -80.3f};
+inline constexpr float kPlateRadius = 2.6f;
+
+inline ::testing::AssertionResult OnPlate(const GameObject& piece, const vec3& plate) {
+  const vec3 centre = piece.GetComponent<Collider>()->GetBounds().center;
+  if (glm::distance(vec2(centre.x, centre.z), vec2(plate.x, plate.z)) < kPlateRadius) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << piece.name << " lies off the plate, at (" << centre.x << ", " << centre.z << ")";
+}
 
 inline ::testing::AssertionResult InView(const GameObject& object) {
   const Camera* camera = Camera::Main();

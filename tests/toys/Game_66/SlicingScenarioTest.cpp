@@ -14,9 +14,6 @@ namespace vindra::test {
 namespace {
 
 constexpr float kKnifeRest = 3.95f;
-constexpr float kBoardEnd = -0.04f;
-constexpr vec3 kPlateCenter{2.1f, -2.8f, -0.3f};
-constexpr float kPlateRadius = 2.6f;
 
 class SlicingScenarioTest : public ToyScenario {
  protected:
@@ -159,9 +156,7 @@ TEST_F(SlicingScenarioTest, AfterManyCutsTheBlockAndEverySliceStayInViewAndTheSl
     if (object.tag.empty()) continue;  // shrinking away
     EXPECT_TRUE(InView(object));
     if (object.transform().Parent()) continue;  // the block on its glider
-    const vec3 centre = object.GetComponent<Collider>()->GetBounds().center;
-    EXPECT_LT(glm::distance(vec2(centre.x, centre.z), vec2(kPlateCenter.x, kPlateCenter.z)), kPlateRadius)
-        << object.name << " lies off the plate";
+    EXPECT_TRUE(OnPlate(object, kKnifePlate));
     ++onPlate;
   }
   EXPECT_GE(onPlate, 2u);
