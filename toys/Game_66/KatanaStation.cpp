@@ -22,7 +22,7 @@ namespace {
 using namespace SliceProps;
 
 constexpr float kKatanaTop = kBlockHeight + 0.45f;  // raised clear of the block
-constexpr float kBoxStart = -kBlockSize.x - 0.6f;   // the block's end clear of the katana
+constexpr float kBoxStart = -kBlockSize.x - 0.3f;   // the block's end clear of the katana
 constexpr float kBoxEnd = -0.35f;                   // the box's face just short of the katana
 
 // A long straight blade along the board's width, its edge at the object's origin, with a guard and
@@ -106,7 +106,7 @@ void MakeKatanaStation(float depth, Transform& controls) {
   Slider* katana = MakeSlider("KatanaSlider", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 40}, {28, 560}},
                               Slider::Direction::BottomToTop);
   katana->SetValueWithoutNotify(1);
-  MakeLabel("txt_Katana", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 360}, {140, 40}}, "Katana", 28, ShellStyle::softInk);
+  MakeLabel("txt_Katana", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 404}, {140, 40}}, "Katana", 28, ShellStyle::softInk);
 
   auto* feed = holder->AddComponent<KatanaFeed>();
   feed->manager = manager;

@@ -91,8 +91,8 @@ void MakeModes(Camera& camera, AsmrSlicingController& knife) {
   Transform& root = canvas->transform();
   auto* modes = canvas->gameObject().AddComponent<SliceModes>();
   modes->camera = &camera;
-  // A little to the side as well, so that the plate stays clear of the katana's slider.
-  modes->katanaOffset = {0.9f, 0, kKatanaDepth + 0.5f};
+  // A little further back as well, so that the box and the plate stay clear of the katana's slider.
+  modes->katanaOffset = {0.6f, 1.1f, kKatanaDepth - 1.3f};
   modes->knife = &knife;
 
   const Placement pill{{0.5f, 0}, {0.5f, 0.5f}, {0, 180}, {384, 92}};

@@ -50,7 +50,7 @@ class KatanaModeTest : public ToyScenario {
 
 TEST_F(KatanaModeTest, ItsTabTurnsToTheKatanaAndAHoldNoLongerMovesTheKnife) {
   const auto dump = Dump();
-  EXPECT_NEAR(Camera::Main()->transform().Position().z, -17 - 79.5f, 1e-3f) << "the camera at the katana's station";
+  EXPECT_NEAR(Camera::Main()->transform().Position().z, -17 - 81.3f, 1e-3f) << "the camera at the katana's station";
   EXPECT_TRUE(Object(dump, "SliceCanvas/KatanaControls")["active"]);
   EXPECT_FALSE(Object(dump, "SliceCanvas/KnifeControls")["active"]);
   const float knife = At(Object(dump, "Knife")).y;
@@ -120,7 +120,7 @@ TEST_F(KatanaModeTest, AUsedUpBlockMakesWayForAFreshOneAtTheStart) {
     Script("frames 2");
   }
   EXPECT_NE(Block()->transform().Parent()->gameObject().name, first) << "the next block came";
-  EXPECT_LT(BlockEnd(), -0.3f) << "at the start, clear of the katana";
+  EXPECT_LT(BlockEnd(), -0.2f) << "at the start, clear of the katana";
   EXPECT_NEAR(Fields(Dump(), "SliceCanvas/KatanaControls/BoxSlider", "Slider")["value"].get<float>(), 0, 1e-6f);
 }
 
