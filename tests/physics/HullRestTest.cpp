@@ -24,12 +24,12 @@ std::vector<vec3> Rings(const std::vector<vec2>& profile, int segments) {
   return points;
 }
 
-struct RestCase {
+struct FlatFaceCase {
   const char* name;
   std::vector<vec3> corners;  // the flat face is the lowest ring, facing -y
 };
 
-std::vector<RestCase> Cases() {
+std::vector<FlatFaceCase> Cases() {
   // A lidded jar on a narrow base, and a ball's shard: a sphere cut off below its middle.
   std::vector<vec2> dome;
   for (int i = 0; i <= 12; ++i) {
@@ -47,7 +47,7 @@ using HullRestTest = PhysicsFixture;
 
 TEST_F(HullRestTest, ABodyDroppedOnItsFlatFaceRestsFlatOnIt) {
   Ground();
-  for (RestCase& c : Cases()) {
+  for (FlatFaceCase& c : Cases()) {
     ASSERT_GT(c.corners.size(), 64u) << c.name << ": more corners than collide in full";
     auto mesh = std::make_shared<MeshData>();
     mesh->vertices = c.corners;

@@ -51,7 +51,7 @@ GameObject* MakeKatana(float depth) {
 }
 
 // The box that pushes the block: a soft pusher at the block's far end, the block's holder.
-GameObject* MakeBox(float depth) {
+GameObject* MakeKatanaBox(float depth) {
   GameObject* box = GameObject::Create("Box");
   box->transform().SetPosition({kBoxStart, 0, depth});
   const vec3 pusher{0.5f, 2.2f, kBlockSize.z + 0.3f};
@@ -96,7 +96,7 @@ void MakeKatanaStation(float depth, Transform& controls) {
   GameObject* holder = GameObject::Create("GameManager");
   auto* manager = holder->AddComponent<GameManager>();
   manager->_katana = MakeKatana(depth);
-  manager->_box = MakeBox(depth);
+  manager->_box = MakeKatanaBox(depth);
 
   // The block along the bottom, the katana up the right edge, each with its word.
   Slider* box = MakeSlider("BoxSlider", controls, {{0.5f, 0}, {0.5f, 0.5f}, {-30, 290}, {520, 28}},

@@ -120,7 +120,9 @@ TEST_F(SlicingScenarioTest, ABlockThatGlidesPastTheBoardsEndTipsOffAndIsReplaced
     Script("frames 1");
     tipping = Dump();
     const auto& held = Object(tipping, Controller(tipping)["_currentObjSlice"].get<std::string>() + "/Block");
-    if (held.is_object()) ASSERT_LE(X(held), kBoardEnd + 0.02f) << "its middle is over the board while it glides";
+    if (held.is_object()) {
+      ASSERT_LE(X(held), kBoardEnd + 0.02f) << "its middle is over the board while it glides";
+    }
   }
   const auto& dropped = Object(tipping, "Block");
   ASSERT_TRUE(dropped.is_object()) << "the block left its glider at the board's end";
@@ -147,7 +149,9 @@ TEST_F(SlicingScenarioTest, AfterManyCutsTheBlockAndEverySliceStayInViewAndTheSl
   for (int stroke = 0; stroke < 10; ++stroke) {
     Script("wait 0.8\ndown 0.5 0.5\nwait 2.2\nup");
     for (const GameObject* piece : KnifePieces())
-      if (!piece->tag.empty()) EXPECT_TRUE(InView(*piece)) << stroke;  // not one shrinking away
+      if (!piece->tag.empty()) {
+        EXPECT_TRUE(InView(*piece)) << stroke;  // not one shrinking away
+      }
   }
   Script("wait 3");
   size_t onPlate = 0;
