@@ -62,6 +62,22 @@ vec3 SoftClip(vec3 c) {
   vec3 over = max(c - kKnee, 0.0);
   return min(c, vec3(kKnee)) + (1.0 - kKnee) * (1.0 - exp(-over / (1.0 - kKnee)));
 }
+// Point lights wrap like the sun and fade with the square of what is left of their range.
+uniform int uPointCount;
+uniform vec3 uPointPositions[kMaxPointLights];
+uniform vec3 uPointColors[kMaxPointLights];  // colour times intensity
+uniform float uPointRanges[kMaxPointLights];
+vec3 PointLighting(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositions[i] - vWorldPosition;
+    float d = length(toLight);
+    float fade = clamp(1.0 - d / uPointRanges[i], 0.0, 1.0);
+    float diffuse = max((dot(n, toLight / max(d, 1e-4)) + kWrap) / (1.0 + kWrap), 0.0);
+    sum += uPointColors[i] * diffuse * fade * fade;
+  }
+  return sum;
+}
 )";
 
 constexpr const char* kUnlit = R"(
@@ -82,7 +98,8 @@ void main() {
 constexpr const char* kLambert = R"(
 void main() {
   vec4 albedo = Albedo();
-  vec3 light = uAmbient + uLightColor * WrappedDiffuse(SurfaceNormal());
+  vec3 n = SurfaceNormal();
+  vec3 light = uAmbient + uLightColor * WrappedDiffuse(n) + PointLighting(n);
   fragColor = vec4(SoftClip(albedo.rgb * light + uEmission), albedo.a);
 }
 )";
@@ -103,7 +120,7 @@ void main() {
   float facing = smoothstep(0.0, 0.25, dot(n, uLightDirection));
   float highlight = pow(max(dot(n, h), 0.0), exponent) * facing * (0.08 + 0.6 * uSmoothness);
   vec3 specular = mix(vec3(1.0), albedo.rgb, uMetallic) * uLightColor * highlight;
-  vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n));
+  vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n) + PointLighting(n));
   vec3 sheen = albedo.rgb * uAmbient * (0.5 * uMetallic);  // metal mirrors its pale surroundings
   float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
   vec3 rimLight = rim * (uAmbient + 0.5 * uLightColor);
@@ -130,7 +147,7 @@ std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect
                                                      : "#version 330 core\n";
   if (stage == ShaderStage::Vertex) return source + kVertex;
   source += kFragmentCommon;
-  if (IsLit(kind)) source += kLighting;
+  if (IsLit(kind)) source += "#define kMaxPointLights " + std::to_string(kMaxPointLights) + "\n" + kLighting;
   return source + FragmentBody(kind);
 }
 
