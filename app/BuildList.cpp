@@ -1,6 +1,7 @@
 // Every toy of the app, one line each, in build order after the shell's scenes.
 #include "app/BuildList.h"
 
+#include "toys/Game_10/Game_10.h"
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_46/Game_46.h"
@@ -19,6 +20,7 @@ std::vector<ToyEntry> AllToys() {
       Game_66Toy(),
       Game_20Toy(),
       Game_46Toy(),
+      Game_10Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
