@@ -1,32 +1,18 @@
 // The slide along local x and the rotary click.
 #include "toys/Game_46/ButtonClick.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
-#include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
-void ButtonClick::Start() {
-  if (audioSource) ToyShell::MuteWhileSoundOff(*audioSource);
-}
+void ButtonClick::Start() { CubeControl::MuteOwnWithTheSoundSwitch(audioSource); }
 
 void ButtonClick::Action() {
-  if (isChange) return;
-  if (buttonType == ButtonType::Rotate) return CubeControl::TurnOneClick(transform(), isChange, audioSource, audioClip);
-  isOpen = !isOpen;
-  Tween& slide = Tweens::DOLocalMoveX(transform(), isOpen ? _destination : _default, CubeControl::kSlideSeconds);
-  CubeControl::OnArrival(slide, isChange, [this] { CubeControl::PlayShared(audioClip); });
+  CubeControl::ClickOrSlide(*this, [this](bool open) -> Tween& {
+    return Tweens::DOLocalMoveX(transform(), open ? _destination : _default, CubeControl::kSlideSeconds);
+  });
 }
 
-void ButtonClick::DescribeFields(FieldWriter& w) const {
-  w("audioSource", audioSource);
-  w("audioClip", audioClip);
-  w("isOpen", isOpen);
-  w("isChange", isChange);
-  w("_default", _default);
-  w("_destination", _destination);
-  w("buttonType", buttonType);
-}
+void ButtonClick::DescribeFields(FieldWriter& w) const { CubeControl::DescribeClickOrSlide(*this, w); }
 
 }  // namespace vindra

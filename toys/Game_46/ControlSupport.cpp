@@ -13,6 +13,10 @@ void PlayShared(const Clip& clip) {
   if (FixgetCubeController* cube = FixgetCubeController::Instance()) ToyShell::PlayOneShot(cube->audioSource, clip);
 }
 
+void MuteOwnWithTheSoundSwitch(AudioSource* source) {
+  if (source) ToyShell::MuteWhileSoundOff(*source);
+}
+
 void StartOwn(AudioSource* source) {
   if (!source || !ToyShell::SoundOn() || source->IsPlaying()) return;
   if (source->IsPaused())

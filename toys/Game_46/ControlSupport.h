@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/FieldWriter.h"
 #include "engine/core/Messages.h"
 
 namespace vindra {
@@ -32,6 +33,8 @@ const MessageTable* Messages() {
 
 // `clip` once through the cube controller's shared source, while sound is on.
 void PlayShared(const Clip& clip);
+// A control's own source follows the sound switch (none: nothing to do).
+void MuteOwnWithTheSoundSwitch(AudioSource* source);
 // A control's own looping source: started, or resumed where it paused, only while sound is on.
 void StartOwn(AudioSource* source);
 void PauseOwn(AudioSource* source);
@@ -41,6 +44,32 @@ void OnArrival(Tween& slide, bool& isChange, std::function<void()> arrived);
 // Unless `isChange` shows it still turning: 30° on about local z in half a second by the shortest
 // way, its own source running meanwhile, or else one click of `clip` through the shared source.
 void TurnOneClick(Transform& control, bool& isChange, AudioSource* ownSource, const Clip& clip);
+
+// "Action" of a control that either clicks round or slides between two places (ButtonClick,
+// ButtonClickVector): unless turning, a rotary click, or else the other place, reached by
+// `slideTo(isOpen)`, with a click through the shared source on arrival.
+template <class Control>
+void ClickOrSlide(Control& c, const std::function<Tween&(bool isOpen)>& slideTo) {
+  if (c.isChange) return;
+  if (c.buttonType == Control::ButtonType::Rotate) {
+    TurnOneClick(c.transform(), c.isChange, c.audioSource, c.audioClip);
+    return;
+  }
+  c.isOpen = !c.isOpen;
+  OnArrival(slideTo(c.isOpen), c.isChange, [&c] { PlayShared(c.audioClip); });
+}
+
+// Their fields, alike but for the type of their two places.
+template <class Control>
+void DescribeClickOrSlide(const Control& c, FieldWriter& w) {
+  w("audioSource", c.audioSource);
+  w("audioClip", c.audioClip);
+  w("isOpen", c.isOpen);
+  w("isChange", c.isChange);
+  w("_default", c._default);
+  w("_destination", c._destination);
+  w("buttonType", c.buttonType);
+}
 
 }  // namespace CubeControl
 }  // namespace vindra

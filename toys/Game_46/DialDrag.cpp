@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
@@ -24,9 +23,7 @@ float DialDrag::AngleOf(vec2 point, vec2 center) {
   return std::acos(std::clamp(way.y / length, -1.0f, 1.0f)) * Math::Rad2Deg;
 }
 
-void DialDrag::Start() {
-  if (audioSource) ToyShell::MuteWhileSoundOff(*audioSource);
-}
+void DialDrag::Start() { CubeControl::MuteOwnWithTheSoundSwitch(audioSource); }
 
 void DialDrag::Step() {
   if (isCheck)

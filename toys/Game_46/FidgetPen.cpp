@@ -1,15 +1,12 @@
 // The pen's slide and click.
 #include "toys/Game_46/FidgetPen.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
-void FidgetPen::Start() {
-  if (audioSource) ToyShell::MuteWhileSoundOff(*audioSource);
-}
+void FidgetPen::Start() { CubeControl::MuteOwnWithTheSoundSwitch(audioSource); }
 
 void FidgetPen::Action() {
   if (isChange) return;

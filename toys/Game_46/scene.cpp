@@ -160,13 +160,14 @@ Image DrawFidgetCubeIcon(int size) {
   FillPolygon(icon, hexagon, {}, 0.06f * s);
   const Paint erase{Colors::white, PaintMode::Erase};
   for (int k : {1, 3, 5}) DrawLine(icon, c, hexagon[k], 0.035f * s, erase);
-  const vec2 left = c + 0.5f * (hexagon[2] + hexagon[3] - 2.0f * c) * 0.9f;
-  for (vec2 offset : {vec2(-0.07f, 0.05f), vec2(0.07f, 0.05f), vec2(0, -0.08f)})
-    FillCircle(icon, left + offset * s, 0.045f * s, erase);
-  const vec2 right = c + 0.5f * (hexagon[4] + hexagon[5] - 2.0f * c) * 0.9f;
-  DrawArc(icon, right, 0.085f * s, 0, 360, 0.03f * s, erase);
-  const vec2 top = c + 0.5f * (hexagon[0] + hexagon[1] - 2.0f * c) * 0.5f + vec2(0.06f * s, 0.02f * s);
-  FillCircle(icon, top, 0.055f * s, erase);
+  // Each face is a rhombus whose long diagonal runs from the centre to a corner.
+  const auto faceCentre = [&](int corner) { return c + 0.5f * (hexagon[corner] - c); };
+  for (vec2 offset : {vec2(-0.06f, 0.05f), vec2(0.06f, 0.05f), vec2(0, -0.06f)})
+    FillCircle(icon, faceCentre(2) + offset * s, 0.04f * s, erase);
+  FillCircle(icon, faceCentre(4), 0.1f * s, erase);  // a dial: a ring round its cap
+  FillCircle(icon, faceCentre(4), 0.07f * s, {});
+  FillCircle(icon, faceCentre(4), 0.03f * s, erase);
+  FillCircle(icon, faceCentre(0), 0.055f * s, erase);
   return icon;
 }
 

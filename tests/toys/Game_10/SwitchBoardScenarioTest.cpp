@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/headless/ObjectPaths.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_10/Game_10.h"
 
@@ -24,12 +23,6 @@ class SwitchBoardScenario : public test::ToyScenario {
     ToyScenario::SetUp();
     ASSERT_TRUE(Open(Game_10Toy()));
     Script("wait 2.5");
-  }
-  GameObject& Live(const std::string& path) {
-    std::string error;
-    GameObject* object = FindActiveByPath(engine().scenes, path, error);
-    EXPECT_TRUE(object) << error;
-    return *object;
   }
   void Tap(const std::string& name) { Script("tapobj " + Part(name) + (name.starts_with("Wall") ? "" : "/Moving")); }
   static bool LightOn(const ordered_json& dump, const std::string& light) {

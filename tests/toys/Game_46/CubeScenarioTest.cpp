@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 #include "data/GameSettingMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
-#include "engine/headless/ObjectPaths.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_46/Game_46.h"
 
@@ -28,12 +26,6 @@ class CubeScenario : public test::ToyScenario {
     Script("wait 2.5");
   }
 
-  GameObject& Live(const std::string& path) {
-    std::string error;
-    GameObject* object = FindActiveByPath(engine().scenes, path, error);
-    EXPECT_TRUE(object) << error;
-    return *object;
-  }
   static std::string Control(const std::string& face, const std::string& name) {
     return std::string(kCube) + "/" + face + "/" + name;
   }
@@ -42,18 +34,6 @@ class CubeScenario : public test::ToyScenario {
     const quat faceTurn = Live(std::string(kCube) + "/" + face).transform().LocalRotation();
     Live(kCube).transform().SetRotation(glm::inverse(faceTurn));
     Script("frames 1");
-  }
-  static std::string At(const vec3& world) {
-    const Camera& camera = *Camera::Main();
-    const vec3 screen = camera.WorldToScreenPoint(world);
-    std::ostringstream out;
-    out << screen.x / 720 << ' ' << 1.0f - screen.y / 1280;
-    return out.str();
-  }
-  static std::string AtPixels(vec2 pixels) {
-    std::ostringstream out;
-    out << pixels.x / 720 << ' ' << 1.0f - pixels.y / 1280;
-    return out.str();
   }
   vec3 WorldOf(const std::string& path) { return Live(path).transform().Position(); }
   const ordered_json& Cube(const ordered_json& dump) { return Fields(dump, "FixgetCube", "FixgetCubeController"); }
@@ -77,7 +57,7 @@ TEST_F(CubeScenario, AOneFrameTapTurnsNothingAndTheNextPressGrabsAControl) {
   const quat before = CubeTurn();
   Script(std::string("down ") + kBackdrop + "\nup\nframes 3");
   EXPECT_EQ(Cube(Dump())["isRotate"], false) << "the tap left a drag behind";
-  Script("down " + At(WorldOf(Control("Front", "Clicker_3"))) + "\nframes 1\nmove 0.9 0.9\nframes 3");
+  Script("down " + ScriptPointOf(WorldOf(Control("Front", "Clicker_3"))) + "\nframes 1\nmove 0.9 0.9\nframes 3");
   const ordered_json dump = Dump();
   EXPECT_EQ(Cube(dump)["isCheck"], true);
   EXPECT_EQ(Cube(dump)["nowAction"], Control("Front", "Clicker_3"));
@@ -181,7 +161,7 @@ TEST_F(CubeScenario, WithSoundOffNoControlSoundsButEveryControlStillMoves) {
 
 TEST_F(CubeScenario, HoldingTheBuzzingPadTicksEveryFrameOnlyWithVibrationOn) {
   ShowFace("Bottom");
-  const std::string pad = At(WorldOf(Control("Bottom", "BuzzPad")));
+  const std::string pad = ScriptPointOf(WorldOf(Control("Bottom", "BuzzPad")));
   Script("down " + pad + "\nframes 60\nup\nframes 5");
   EXPECT_EQ(CountHaptics(Dump(), "medium_impact"), 60u);
   EXPECT_EQ(Dump()["sounds"].size(), 0u) << "the pad is silent";
@@ -203,7 +183,7 @@ class JoystickScenario : public CubeScenario {
 };
 
 TEST_F(JoystickScenario, LeansWithTheFingerAndSpringsBackWithOneTickWhereverItIsLetGo) {
-  const std::string stick = At(WorldOf(Control("Top", "Joystick")));
+  const std::string stick = ScriptPointOf(WorldOf(Control("Top", "Joystick")));
   for (const char* letGo : {"0.9 0.9", "0.1 0.3", "0.5 0.5"}) {
     const size_t ticks = CountHaptics(Dump(), "medium_impact");
     Script("down " + stick + "\nframes 2\nmove " + letGo + "\nframes 3");
@@ -219,7 +199,7 @@ TEST_F(JoystickScenario, LeansWithTheFingerAndSpringsBackWithOneTickWhereverItIs
 }
 
 TEST_F(JoystickScenario, ATapSpringsItOnce) {
-  Script("down " + At(WorldOf(Control("Top", "Joystick"))) + "\nup\nframes 10");
+  Script("down " + ScriptPointOf(WorldOf(Control("Top", "Joystick"))) + "\nup\nframes 10");
   EXPECT_TRUE(AtRest());
   EXPECT_EQ(CountHaptics(Dump(), "medium_impact"), 1u);
   EXPECT_EQ(CountSounds(Dump(), "cube_stick"), 1u);
@@ -250,7 +230,7 @@ class DialScenario : public CubeScenario {
   // the rule takes a point on the centre's line for one left of it.)
   void Circle(float radius, int steps, float turns = 1) {
     const float start = Math::Pi / steps;
-    const auto at = [&](float a) { return AtPixels(centre + radius * vec2(std::sin(a), std::cos(a))); };
+    const auto at = [&](float a) { return ScriptPoint(centre + radius * vec2(std::sin(a), std::cos(a))); };
     std::string script = "down " + at(start) + "\nframes 1\n";
     for (int i = 1; i <= steps; ++i) script += "move " + at(start + turns * 2 * Math::Pi * i / steps) + "\nframes 1\n";
     Script(script);
@@ -271,10 +251,10 @@ TEST_F(DialScenario, AClockwiseCircleTurnsItAFullTurnAndTheNextGrabGoesOnFromThe
 }
 
 TEST_F(DialScenario, CirclingWithinTwentyPixelsOfTheCentreTurnsNothing) {
-  Script("down " + AtPixels(centre) + "\nframes 1");
+  Script("down " + ScriptPoint(centre) + "\nframes 1");
   for (int i = 0; i <= 36; ++i) {
     const float a = 2 * Math::Pi * i / 36;
-    Script("move " + AtPixels(centre + 15.0f * vec2(std::sin(a), std::cos(a))) + "\nframes 1");
+    Script("move " + ScriptPoint(centre + 15.0f * vec2(std::sin(a), std::cos(a))) + "\nframes 1");
   }
   EXPECT_EQ(Dial(Dump())["wheelAngle"], 0);
 }
@@ -286,11 +266,11 @@ TEST_F(DialScenario, TheRattleFollowsTheFingerAndTheSoundSwitch) {
   EXPECT_TRUE(Rattling()) << "goes on through pauses shorter than 0.1 s";
   Script("frames 3");
   EXPECT_FALSE(Rattling()) << "stops 0.1 s after the finger";
-  Script("move " + AtPixels(centre + vec2(0, -60)) + "\nframes 1");
+  Script("move " + ScriptPoint(centre + vec2(0, -60)) + "\nframes 1");
   EXPECT_TRUE(Rattling()) << "moving again restarts it";
   SwitchOff("btn_Sound");
   EXPECT_FALSE(Rattling()) << "sound switched off mid-turn";
-  Script("move " + AtPixels(centre + vec2(-60, 0)) + "\nframes 1");
+  Script("move " + ScriptPoint(centre + vec2(-60, 0)) + "\nframes 1");
   EXPECT_FALSE(Rattling());
   EXPECT_EQ(CountSounds(Dump(), "cube_dial_rattle"), 1u) << "resumed, not restarted";
 }
@@ -298,7 +278,7 @@ TEST_F(DialScenario, TheRattleFollowsTheFingerAndTheSoundSwitch) {
 TEST_F(CubeScenario, TheGearTurnsFlatInItsFace) {
   ShowFace("Back");
   const vec2 hub = vec2(Camera::Main()->WorldToScreenPoint(WorldOf(Control("Back", "Gear/Hub"))));
-  Script("down " + AtPixels(hub + vec2(0, 100)) + "\nframes 1\nmove " + AtPixels(hub + vec2(100, 0)) +
+  Script("down " + ScriptPoint(hub + vec2(0, 100)) + "\nframes 1\nmove " + ScriptPoint(hub + vec2(100, 0)) +
          "\nframes 1\nup\nframes 1");
   const vec3 euler = Live(Control("Back", "Gear")).transform().LocalEulerAngles();
   EXPECT_NEAR(Math::DeltaAngle(euler.z, -90), 0, 0.5f);

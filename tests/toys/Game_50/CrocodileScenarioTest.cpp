@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "data/GameSettingMgr.h"
 #include "engine/core/GameObject.h"
-#include "engine/graphics/Camera.h"
-#include "engine/headless/ObjectPaths.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_50/Game_50.h"
 
@@ -45,14 +42,8 @@ class CrocodileScenario : public test::ToyScenario {
   }
   // A tap near the tooth's tip, where it shows above its neighbours.
   void Push(int tooth) {
-    std::string error;
-    GameObject* object = FindActiveByPath(engine().scenes, ToothPath(tooth), error);
-    ASSERT_TRUE(object) << error;
-    const vec3 tip = object->transform().Position() + object->transform().Forward() * 1.0f;
-    const vec3 screen = Camera::Main()->WorldToScreenPoint(tip);
-    std::ostringstream at;
-    at << "tap " << screen.x / 720 << ' ' << 1 - screen.y / 1280;
-    Script(at.str());
+    const Transform& t = Live(ToothPath(tooth)).transform();
+    Script("tap " + ScriptPointOf(t.Position() + t.Forward() * 1.0f));
   }
   // Every good tooth once, each given time to go down.
   void PushEveryGoodTooth() {
