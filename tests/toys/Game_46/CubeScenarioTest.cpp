@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "support/ToyScenario.h"
+#include "toys/Game_46/FixgetCubeController.h"
 #include "toys/Game_46/Game_46.h"
 
 namespace vindra {
@@ -51,6 +52,9 @@ TEST_F(CubeScenario, ADragOnEmptySpaceTurnsTheCubeHalfADegreePerPixel) {
   const quat turned = CubeTurn();
   Script("drag 0.1 0.2 0.1 0.15 0.2\nframes 1");  // 64 pixels up: the front goes up about world x
   EXPECT_TRUE(SameTurn(CubeTurn(), Math::Euler({32, 0, 0}) * turned));
+  Live("FixgetCube").GetComponent<FixgetCubeController>()->useRotate = false;
+  Script("drag 0.3 0.2 0.5 0.2 0.3\nframes 1");
+  EXPECT_TRUE(SameTurn(CubeTurn(), Math::Euler({32, 0, 0}) * turned)) << "turning switched off";
 }
 
 TEST_F(CubeScenario, AOneFrameTapTurnsNothingAndTheNextPressGrabsAControl) {
