@@ -1,8 +1,11 @@
 // Every toy of the app, one line each, in build order after the shell's scenes.
 #include "app/BuildList.h"
 
+#include "toys/Game_10/Game_10.h"
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_46/Game_46.h"
+#include "toys/Game_50/Game_50.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
@@ -17,6 +20,9 @@ std::vector<ToyEntry> AllToys() {
       ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      Game_46Toy(),
+      Game_10Toy(),
+      Game_50Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

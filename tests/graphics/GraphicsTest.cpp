@@ -5,6 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -108,6 +109,30 @@ TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
   mesh.reset();
   Frames(61);
   EXPECT_EQ(backend.MeshCount(), 0u);  // freed once nobody holds the asset
+}
+
+TEST_F(GraphicsTest, LightsShineWhileTheyAreOnAndTheAmbientStays) {
+  Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  sun->intensity = 0.8f;
+  sun->ambient = Colors::gray;
+  Light* bulb = GameObject::Create("Bulb")->AddComponent<Light>();
+  bulb->type = LightType::Point;
+  bulb->range = 2;
+  bulb->transform().SetPosition({1, 2, 3});
+  const auto pass = [&]() -> const CameraPass& { return render->BuildFrame().cameras.at(0); };
+  EXPECT_FLOAT_EQ(pass().light.intensity, 0.8f);
+  ASSERT_EQ(pass().pointLights.size(), 1u);
+  EXPECT_EQ(pass().pointLights[0].position, vec3(1, 2, 3));
+  EXPECT_FLOAT_EQ(pass().pointLights[0].range, 2);
+
+  sun->SetEnabled(false);
+  bulb->SetEnabled(false);
+  EXPECT_FLOAT_EQ(pass().light.intensity, 0);
+  EXPECT_EQ(pass().ambient, Colors::gray);
+  EXPECT_TRUE(pass().pointLights.empty());
+  bulb->SetEnabled(true);
+  for (int i = 0; i < kMaxPointLights; ++i) GameObject::Create("More")->AddComponent<Light>()->type = LightType::Point;
+  EXPECT_EQ(pass().pointLights.size(), size_t(kMaxPointLights)) << "as many as the shaders hold";
 }
 
 TEST_F(GraphicsTest, ParticlesBurstLiveTheirLifetimeAndDie) {

@@ -33,6 +33,13 @@ float BevelledPrismVolume(const std::vector<vec2>& outline, float depth, float b
   return SignedArea(outline) * depth - perimeter * 2 * bevel * bevel * (1 - kPi / 4);
 }
 
+// Pappus: the profile rectangle's moment about the axis, less the two rounded-off rim corners'.
+float RoundedCylinderVolume(float r, float h, float e) {
+  const float c = r - e;
+  const float corner = e * (2 * r * e - e * e) / 2 - kPi * e * e * c / 4 - e * e * e / 3;
+  return 2 * kPi * (r * r * h / 2 - 2 * corner);
+}
+
 // Many reflex corners in a row, for the caps' triangulation.
 std::vector<vec2> Comb(int teeth) {
   std::vector<vec2> p{{0, 0}, {static_cast<float>(teeth), 0}};
@@ -72,9 +79,15 @@ const std::vector<ClosedCase>& Cases() {
       {"Capsule", [] { return MakeCapsule({0.5f, 2.0f, 48, 12}); }, kPi * 0.25f + 4.0f / 3 * kPi * 0.125f, 0.01f,
        true},
       {"CapsuleWithoutMiddle", [] { return MakeCapsule({0.5f, 1.0f, 48, 12}); }, 4.0f / 3 * kPi * 0.125f, 0.01f, true},
+      {"RoundedCylinder", [] { return MakeRoundedCylinder({0.5f, 0.6f, 0.15f, 64, 8}); },
+       RoundedCylinderVolume(0.5f, 0.6f, 0.15f), 0.01f, true},
+      {"RoundedCylinderPill", [] { return MakeRoundedCylinder({0.3f, 0.6f, 0.3f, 64, 16}); },
+       4.0f / 3 * kPi * 0.027f, 0.01f, true},
       {"Torus", [] { return MakeTorus({1.0f, 0.25f, 64, 32}); }, 2 * kPi * kPi * 1.0f * 0.0625f, 0.01f, false},
       {"ExtrudedStar", [] { return MakeExtrusion({StarOutline(5, 1.0f, 0.45f), 0.3f}); },
        SignedArea(StarOutline(5, 1.0f, 0.45f)) * 0.3f, 1e-4f, false},
+      {"ExtrudedGear", [] { return MakeExtrusion({GearOutline(14, 1.0f, 0.8f), 0.2f}); },
+       SignedArea(GearOutline(14, 1.0f, 0.8f)) * 0.2f, 1e-4f, false},
       {"ExtrudedComb", [] { return MakeExtrusion({Comb(6), 0.5f}); }, SignedArea(Comb(6)) * 0.5f, 1e-4f, false},
       {"ExtrudedHeartBevelled", [] { return MakeExtrusion({HeartOutline(2.0f, 96), 0.4f, 0.08f, 4}); },
        BevelledPrismVolume(HeartOutline(2.0f, 96), 0.4f, 0.08f), 0.01f, false},
