@@ -20,6 +20,7 @@ struct InputEvent {
   int touchId = 0;
   TouchPhase phase = TouchPhase::Began;
   vec2 position{0};  // pixels, origin at the bottom left, y up
+  bool mouse = false;  // a touch given by the mouse's left button, not by a finger
   vec3 acceleration{0, 0, -1};
   ivec2 size{0};
 };

@@ -2,6 +2,7 @@
 #include "toys/Kit/PressMorph.h"
 
 #include "engine/core/FieldWriter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/tween/Tweens.h"
@@ -36,6 +37,17 @@ void PressMorph::Setup(Mesh& meshInstance, std::vector<vec3> target) {
   originalVertices = meshInstance.Vertices();
   displacedVertices = originalVertices;
   targetVertices = std::move(target);
+}
+
+bool PressMorph::Setup(Mesh& meshInstance, const Mesh& targetMesh) {
+  if (targetMesh.Vertices().size() == meshInstance.Vertices().size()) {
+    Setup(meshInstance, targetMesh.Vertices());
+    return true;
+  }
+  Debug::LogError("Morph target " + targetMesh.name + " has " + std::to_string(targetMesh.Vertices().size()) +
+                  " vertices, mesh " + meshInstance.name + " " + std::to_string(meshInstance.Vertices().size()));
+  Setup(meshInstance, meshInstance.Vertices());
+  return false;
 }
 
 void PressMorph::Play(bool toPressed, const Object& owner, std::function<void()> onComplete, float duration) {

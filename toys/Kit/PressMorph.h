@@ -39,6 +39,10 @@ class PressMorph {
   // copy); the pressed shape comes from the mirror rule or is given (same vertex count).
   void Setup(Mesh& meshInstance, float threshold, float floor);
   void Setup(Mesh& meshInstance, std::vector<vec3> target);
+  // The pressed shape is another mesh with the same vertices in the same order (a deformed copy
+  // of the same build). One of another vertex count is refused with an error line and the cell
+  // keeps its shape when pressed; returns whether the target was taken.
+  bool Setup(Mesh& meshInstance, const Mesh& targetMesh);
 
   // Morphs to the pressed shape (or back to the released one) over `duration`. isChange holds
   // until the morph completes; then the final shape is in the mesh and `onComplete` runs. The

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/graphics/Mesh.h"
 #include "support/EngineFixture.h"
@@ -88,6 +89,24 @@ TEST_F(PressMorphTest, MorphsOverAQuarterSecondAndLeavesTheEndShapeInTheMesh) {
   Frames(15);
   EXPECT_EQ(mesh.Vertices(), morph.originalVertices);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PressMorphTest, AGivenTargetMeshIsTakenOnlyWithTheSameVertexCount) {
+  GameObject* owner = GameObject::Create("Cell");
+  Mesh flat{MeshData{{{0, 0, -1}, {1, 0, -1}, {0, 1, -1}}, {}, {}, {}, {0, 1, 2}, {}}};
+  ASSERT_TRUE(morph.Setup(mesh, flat));
+  EXPECT_EQ(morph.targetVertices, flat.Vertices());
+  morph.Play(true, *owner, {}, 0.15f);
+  Frames(10);
+  EXPECT_EQ(mesh.Vertices(), flat.Vertices());
+
+  GlobalLog().SetEcho(false);
+  Mesh other{MeshData{{{0, 0, 0}, {1, 0, 0}}, {}, {}, {}, {}, {}}};
+  other.name = "Other";
+  PressMorph refused;
+  EXPECT_FALSE(refused.Setup(mesh, other));
+  EXPECT_EQ(GlobalLog().Count("Morph target Other has 2 vertices"), 1u);
+  EXPECT_EQ(refused.targetVertices, refused.originalVertices) << "a press keeps the shape";
 }
 
 TEST_F(PressMorphTest, NothingIsWrittenWhileNoMorphRuns) {
