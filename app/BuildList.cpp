@@ -4,6 +4,7 @@
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_63/Game_63.h"
+#include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -17,6 +18,7 @@ std::vector<ToyEntry> AllToys() {
       ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      Game_64Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
