@@ -3,6 +3,7 @@
 
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_21/Game_21.h"
 #include "toys/Game_57/Game_57.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_64/Game_64.h"
@@ -21,6 +22,7 @@ std::vector<ToyEntry> AllToys() {
       Game_20Toy(),
       Game_64Toy(),
       Game_57Toy(),
+      Game_21Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
