@@ -1,6 +1,5 @@
-// Prop templates: the whole mesh on a kinematic body tagged "Pickup", the chunks (convex pieces of
-// its hull, each in a frame whose forward points into the prop), a puff of dust, the crash sound
-// and the parts that only the whole prop shows.
+// Prop templates: the whole mesh on a kinematic body tagged "Pickup", its chunks cut once, a puff of
+// dust, the crash sound and the parts that only the whole prop shows.
 #include "toys/Game_21/Props.h"
 
 #include <memory>
@@ -8,15 +7,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipCache.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/geometry/ConvexSplitter.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
+#include "engine/procedural/ChunkCutter.h"
 #include "engine/procedural/Icosphere.h"
 #include "engine/procedural/Lathe.h"
 #include "engine/procedural/MeshMerge.h"
@@ -52,24 +50,11 @@ std::shared_ptr<Material> Glaze(const std::string& name, unsigned rgb, float glo
   return material;
 }
 
-// Planes through points near the middle cut the hull; each piece's frame sits at its centroid
-// and looks into the prop, so a push along its backward axis throws it outwards.
-std::vector<Chunk> CutIntoChunks(const MeshData& mesh, int planes, uint64_t seed) {
-  RandomSource random(seed);
-  const Bounds bounds = mesh.ComputeBounds();
-  std::vector<Plane> cuts;
-  for (int i = 0; i < planes; ++i)
-    cuts.push_back(Plane::FromNormalAndPoint(random.OnUnitSphere(), bounds.center + random.InsideUnitSphere() * 0.1f));
+std::vector<Chunk> Chunks(const MeshData& mesh, uint64_t seed) {
   std::vector<Chunk> chunks;
-  for (ConvexPiece& piece : SplitConvexHull(ConvexHull::FromPoints(mesh.vertices), cuts)) {
-    vec3 inward = bounds.center - piece.centroid;
-    inward = glm::length(inward) > 1e-4f ? glm::normalize(inward) : vec3(0, -1, 0);
-    const vec3 up = std::abs(inward.y) > 0.95f ? vec3(1, 0, 0) : vec3(0, 1, 0);
-    const quat rotation = Math::LookRotation(inward, up);
-    const mat4 toChunk = glm::inverse(glm::translate(mat4(1), piece.centroid) * glm::mat4_cast(rotation));
-    MeshData local = TransformMesh(piece.mesh, toChunk);
-    auto hull = std::make_shared<const MeshData>(local);
-    chunks.push_back({Mesh::Make(std::move(local), "Chunk"), hull, piece.centroid, rotation,
+  for (MeshChunk& piece : CutIntoChunks(mesh, {4, seed, 0.1f})) {
+    auto hull = std::make_shared<const MeshData>(piece.mesh);
+    chunks.push_back({Mesh::Make(std::move(piece.mesh), "Chunk"), hull, piece.position, piece.rotation,
                       std::max(0.04f, piece.volume * 1.5f)});
   }
   return chunks;
@@ -201,7 +186,7 @@ std::vector<std::string> RegisterProps() {
   std::vector<std::string> paths;
   uint64_t seed = 21;
   for (PropDef& def : defs) {
-    def.chunks = CutIntoChunks(def.mesh->Data(), 4, seed++);
+    def.chunks = Chunks(def.mesh->Data(), seed++);
     paths.push_back("Breakables/" + def.name);
     Resources::Register(paths.back(), [def](Transform* parent) { return BuildProp(def, parent); });
   }

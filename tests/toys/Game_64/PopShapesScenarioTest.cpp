@@ -118,6 +118,26 @@ TEST_F(PopShapesScenario, ByHandADragBesideTheCellsTurnsTheShapeFromWhereItWentD
   EXPECT_EQ(Clicks(Dump()), 0u);
 }
 
+// Back from turning by hand, the shape settles on its resting side; cells that side cannot change
+// count as done, so pressing the rest still turns it over.
+TEST_F(PopShapesScenario, SwitchingBackToAutoTurnSettlesTheShapeAndTheNextRoundTurnsIt) {
+  Script("click btn_HandTurn\nframes 1");
+  std::vector<std::string> cells = CellsOnScreen();
+  Script("tap " + cells[0] + "\nwait 0.4\ntap " + cells[1] + "\nwait 0.4");
+  Script("down 0.5 0.2\nframes 1\nmove 0.6 0.2\nframes 1\nup\nframes 1");
+  ASSERT_GT(std::abs(std::remainder(Yaw(Dump()), 360.0f)), 1.0f) << "turned by hand";
+  Script("click btn_AutoTurn\nwait 0.4");
+  EXPECT_NEAR(std::remainder(Yaw(Dump()), 360.0f), 0, 1e-3f);
+  cells = CellsOnScreen();
+  cells.erase(cells.begin(), cells.begin() + 2);
+  std::string script = "down " + cells[0] + "\nframes 1\n";
+  for (const std::string& cell : cells) script += "move " + cell + "\nframes 1\n";
+  Script(script + "up\nwait 0.6");
+  EXPECT_EQ(Pressed(), CellCount());
+  EXPECT_EQ(Shape(Dump())["number"], 0);
+  EXPECT_NEAR(Yaw(Dump()), 180, 1e-3f);
+}
+
 TEST_F(PopShapesScenario, ASwatchRecoloursEveryCellAndThePickerShowsOneShape) {
   const std::vector<std::string> cells = CellsOnScreen();
   Script("tap " + cells[3] + "\nwait 0.4\nclick Swatch_Ocean\nframes 1");
