@@ -18,6 +18,7 @@ struct ChunkCutDef {
 
 struct MeshChunk {
   MeshData mesh;  // in the chunk's frame; submesh 0 outer faces, submesh 1 cut faces
+  MeshData hull;  // the same surface with each corner once: a lean convex collider
   vec3 position{0};  // of the frame, in the mesh's space (the piece's centroid)
   quat rotation{1, 0, 0, 0};
   float volume = 0;

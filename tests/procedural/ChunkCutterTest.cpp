@@ -25,6 +25,8 @@ TEST(ChunkCutterTest, ChunksFillTheHullAndFaceIntoIt) {
     }
   }
   EXPECT_NEAR(volume, 8.0f, 1e-3f);
+  EXPECT_LT(chunks[0].hull.vertices.size(), chunks[0].mesh.vertices.size()) << "each corner once";
+  EXPECT_EQ(chunks[0].hull.indices.size(), chunks[0].mesh.indices.size());
   const std::vector<MeshChunk> again = CutIntoChunks(cube, {4, 7, 0.1f});
   ASSERT_EQ(again.size(), chunks.size());
   EXPECT_EQ(again[0].mesh.vertices, chunks[0].mesh.vertices) << "the same seed, the same chunks";

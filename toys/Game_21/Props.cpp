@@ -12,6 +12,7 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
 #include "engine/procedural/ChunkCutter.h"
@@ -28,7 +29,7 @@ namespace {
 
 struct Chunk {
   std::shared_ptr<Mesh> mesh;
-  std::shared_ptr<const MeshData> hull;
+  std::shared_ptr<const MeshData> hull;  // for its convex collider
   vec3 position;
   quat rotation;
   float mass;
@@ -41,6 +42,7 @@ struct PropDef {
   std::string clip;
   std::vector<Chunk> chunks;
   std::function<void(Transform&)> addParts;  // what only the whole prop shows; may be empty
+  std::shared_ptr<Material> dust;
 };
 
 std::shared_ptr<Material> Glaze(const std::string& name, unsigned rgb, float gloss, std::shared_ptr<Texture> texture = {}) {
@@ -52,22 +54,19 @@ std::shared_ptr<Material> Glaze(const std::string& name, unsigned rgb, float glo
 
 std::vector<Chunk> Chunks(const MeshData& mesh, uint64_t seed) {
   std::vector<Chunk> chunks;
-  for (MeshChunk& piece : CutIntoChunks(mesh, {4, seed, 0.1f})) {
-    auto hull = std::make_shared<const MeshData>(piece.mesh);
+  for (MeshChunk& piece : CutIntoChunks(mesh, {3, seed, 0.1f})) {
+    auto hull = std::make_shared<const MeshData>(std::move(piece.hull));
     chunks.push_back({Mesh::Make(std::move(piece.mesh), "Chunk"), hull, piece.position, piece.rotation,
                       std::max(0.04f, piece.volume * 1.5f)});
   }
   return chunks;
 }
 
-GameObject* MakeDust(Transform& prop, const Bounds& bounds) {
+GameObject* MakeDust(Transform& prop, const Bounds& bounds, const std::shared_ptr<Material>& puff) {
   GameObject* dust = GameObject::Create("FX");
   dust->transform().SetParent(&prop, false);
   dust->transform().SetLocalPosition(bounds.center);
   auto* ps = dust->AddComponent<ParticleSystem>();
-  auto puff = Material::Make("Dust", Colors::white, ShaderKind::Unlit);
-  puff->blend = BlendMode::Alpha;
-  puff->mainTexture = Texture::Make(MakeBlobSprite(), "Dust puff");
   ps->SetSharedMaterial(puff);
   ps->looping = false;
   ps->duration = 1.2f;
@@ -92,9 +91,11 @@ GameObject* BuildProp(const PropDef& def, Transform* parent) {
   GameObject& prop = renderer->gameObject();
   prop.tag = "Pickup";
   prop.SetLayer(kPropLayer);
-  auto* collider = prop.AddComponent<MeshCollider>();
-  collider->SetConvex(true);
-  collider->SetSharedMesh(std::make_shared<const MeshData>(def.mesh->Data()));
+  // A box is enough for the taps, and costs nothing to build for every new set.
+  const Bounds bounds = def.mesh->LocalBounds();
+  auto* collider = prop.AddComponent<BoxCollider>();
+  collider->SetCenter(bounds.center);
+  collider->SetSize(bounds.size());
   prop.AddComponent<Rigidbody>()->SetKinematic(true);
   auto* source = prop.AddComponent<AudioSource>();
   source->clip = Clips::Get(def.clip);
@@ -110,8 +111,9 @@ GameObject* BuildProp(const PropDef& def, Transform* parent) {
     hull->SetSharedMesh(c.hull);
     auto* body = piece->gameObject().AddComponent<Rigidbody>();
     body->SetMass(c.mass);
-    body->SetAngularDrag(0.6f);
-    body->SetSleepVelocities(0.2f, 0.5f);
+    body->SetDrag(0.2f);
+    body->SetAngularDrag(1.0f);
+    body->SetSleepVelocities(0.5f, 1.2f);
     piece->gameObject().SetActive(false);
     breakable->Chunks.push_back(&piece->gameObject());
   }
@@ -121,10 +123,12 @@ GameObject* BuildProp(const PropDef& def, Transform* parent) {
     def.addParts(parts->transform());
     breakable->HidingObjs.push_back(parts);
   }
-  breakable->FX = MakeDust(prop.transform(), def.mesh->Data().ComputeBounds());
-  // Light chunks need a gentler push than the component's defaults.
+  breakable->FX = MakeDust(prop.transform(), bounds, def.dust);
+  // Light chunks need a gentler push than the component's defaults; the debris stays a few
+  // seconds, long enough to see it settle.
   breakable->ExplosionForce = 40;
   breakable->ChunksRotation = 0.25f;
+  breakable->time = 6;
   return &prop;
 }
 
@@ -146,28 +150,40 @@ MeshData BottleMesh() {
   return MakeLathe(bottle);
 }
 
-// Three little flowers in the vase.
-void AddFlowers(Transform& parts) {
-  const unsigned petals[] = {0xff9eb5, 0xffd27a, 0xb9a3f0};
-  auto stem = Glaze("Stem", 0x8fcf9a, 0.2f);
-  for (int i = 0; i < 3; ++i) {
-    const float lean = (i - 1) * 14.0f;
-    GameObject* flower = GameObject::Create("Flower_" + std::to_string(i));
-    flower->transform().SetParent(&parts, false);
-    flower->transform().SetLocalPosition({0, 1.3f, 0});
-    flower->transform().SetLocalEulerAngles({0, 0, lean});
-    MeshRenderer* s = MakeMeshObject("Stem", MakeRoundedBox({{0.05f, 0.55f, 0.05f}, 0.02f, 2}), stem, &flower->transform());
-    s->transform().SetLocalPosition({0, 0.27f, 0});
-    MeshRenderer* bloom = MakeMeshObject("Bloom", MakeIcosphere({0.13f, 2}), Glaze("Petals", petals[i], 0.3f),
-                                         &flower->transform());
-    bloom->transform().SetLocalPosition({0, 0.58f, 0});
-  }
+// Three little flowers in the vase; the meshes and materials are made once for every vase.
+std::function<void(Transform&)> Flowers() {
+  struct Flower {
+    std::shared_ptr<Material> petals;
+    float lean;
+  };
+  auto stem = Mesh::Make(MakeRoundedBox({{0.05f, 0.55f, 0.05f}, 0.02f, 2}), "Stem");
+  auto bloom = Mesh::Make(MakeIcosphere({0.13f, 2}), "Bloom");
+  auto green = Glaze("Stem", 0x8fcf9a, 0.2f);
+  const std::vector<Flower> flowers = {
+      {Glaze("Petals", 0xff9eb5, 0.3f), -14}, {Glaze("Petals", 0xffd27a, 0.3f), 0}, {Glaze("Petals", 0xb9a3f0, 0.3f), 14}};
+  return [=](Transform& parts) {
+    for (size_t i = 0; i < flowers.size(); ++i) {
+      GameObject* flower = GameObject::Create("Flower_" + std::to_string(i));
+      flower->transform().SetParent(&parts, false);
+      flower->transform().SetLocalPosition({0, 1.3f, 0});
+      flower->transform().SetLocalEulerAngles({0, 0, flowers[i].lean});
+      MakeMeshObject("Stem", stem, green, &flower->transform())->transform().SetLocalPosition({0, 0.27f, 0});
+      MakeMeshObject("Bloom", bloom, flowers[i].petals, &flower->transform())->transform().SetLocalPosition({0, 0.58f, 0});
+    }
+  };
 }
 
-void AddCork(Transform& parts) {
-  MeshRenderer* cork = MakeMeshObject("Cork", MakeRoundedBox({{0.2f, 0.16f, 0.2f}, 0.05f, 2}), Glaze("Cork", 0xd9b48c, 0.1f),
-                                      &parts);
-  cork->transform().SetLocalPosition({0, 1.5f, 0});
+std::function<void(Transform&)> Cork() {
+  auto mesh = Mesh::Make(MakeRoundedBox({{0.2f, 0.16f, 0.2f}, 0.05f, 2}), "Cork");
+  auto material = Glaze("Cork", 0xd9b48c, 0.1f);
+  return [=](Transform& parts) { MakeMeshObject("Cork", mesh, material, &parts)->transform().SetLocalPosition({0, 1.5f, 0}); };
+}
+
+std::shared_ptr<Material> DustPuff() {
+  auto puff = Material::Make("Dust", Colors::white, ShaderKind::Unlit);
+  puff->blend = BlendMode::Alpha;
+  puff->mainTexture = Texture::Make(MakeBlobSprite(), "Dust puff");
+  return puff;
 }
 
 }  // namespace
@@ -179,14 +195,16 @@ std::vector<std::string> RegisterProps() {
       {"Crate", Mesh::Make(CrateMesh(), "Crate"), Glaze("Wood", 0xf0d2a8, 0.2f, planks), Glaze("Splinters", 0xf8e6cc, 0.1f),
        "wood_crash", {}, {}},
       {"Vase", Mesh::Make(VaseMesh(), "Vase"), Glaze("Vase glaze", 0xffffff, 0.7f, dots), Glaze("Clay", 0xf6dcc4, 0.15f),
-       "porcelain_shatter", {}, AddFlowers},
+       "porcelain_shatter", {}, Flowers()},
       {"Bottle", Mesh::Make(BottleMesh(), "Bottle"), Glaze("Bottle glass", 0xa8e0cf, 0.9f), Glaze("Glass edge", 0xdaf3ea, 0.6f),
-       "glass_shatter", {}, AddCork},
+       "glass_shatter", {}, Cork()},
   };
   std::vector<std::string> paths;
   uint64_t seed = 21;
+  const std::shared_ptr<Material> dust = DustPuff();
   for (PropDef& def : defs) {
     def.chunks = Chunks(def.mesh->Data(), seed++);
+    def.dust = dust;
     paths.push_back("Breakables/" + def.name);
     Resources::Register(paths.back(), [def](Transform* parent) { return BuildProp(def, parent); });
   }
