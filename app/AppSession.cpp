@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -75,7 +76,11 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  hooks.widgetCentre = WidgetScreenCentre;
+  // A click scrolls its widget into view first, as a player scrolls to a card before tapping it.
+  hooks.widgetCentre = [](GameObject& widget) {
+    ScrollIntoView(widget);
+    return WidgetScreenCentre(widget);
+  };
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

@@ -64,6 +64,29 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+  if (!content) return;
+  const RectFrame view = ViewRect().Frame();
+  const Rect viewOnScreen = view.ScreenRect(), targetOnScreen = target.ScreenRect();
+  vec2 shift(0);  // screen pixels
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (targetOnScreen.max()[axis] > viewOnScreen.max()[axis]) shift[axis] = viewOnScreen.max()[axis] - targetOnScreen.max()[axis];
+    if (targetOnScreen.min()[axis] + shift[axis] < viewOnScreen.min()[axis])
+      shift[axis] = viewOnScreen.min()[axis] - targetOnScreen.min()[axis];
+  }
+  const vec2 layoutShift = shift / view.scale;
+  content->anchoredPosition += layoutShift + OutOfBounds(layoutShift);
+  StopMovement();
+}
+
+void ScrollIntoView(GameObject& widget) {
+  const auto* target = widget.GetComponent<RectTransform>();
+  if (!target) return;
+  for (Transform* t = widget.transform().Parent(); t; t = t->Parent())
+    if (auto* scroll = t->gameObject().GetComponent<ScrollRect>()) scroll->ScrollIntoView(*target);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

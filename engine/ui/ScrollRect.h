@@ -27,6 +27,9 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
+  // Scrolls by the least that brings `target` (inside the content) wholly into the viewport, as
+  // far as the content reaches; a target larger than the viewport shows its start.
+  void ScrollIntoView(const RectTransform& target);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
@@ -54,5 +57,9 @@ class ScrollRect : public Component,
   vec2 _previousPosition{0};
   bool _dragging = false;
 };
+
+// Brings `widget` into view in every scroll view around it, innermost first: what a player does
+// before tapping a card further down a menu.
+void ScrollIntoView(GameObject& widget);
 
 }  // namespace vindra

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 
 namespace vindra::test {
 
@@ -61,6 +63,18 @@ const nlohmann::ordered_json& ToyScenario::Fields(const nlohmann::ordered_json& 
   const auto& o = Object(dump, path);
   if (o.is_null() || !o["fields"].contains(component)) return none;
   return o["fields"][component];
+}
+
+std::string ToyScenario::ScreenOf(const Component& c) {
+  const Renderer* renderer = c.GetComponent<Renderer>();
+  const Camera* camera = Camera::Main();
+  if (!renderer || !camera) {
+    ADD_FAILURE() << "ScreenOf needs a renderer on " << c.gameObject().name << " and a main camera";
+    return "0.5 0.5";
+  }
+  const vec3 p = camera->WorldToScreenPoint(renderer->WorldBounds().center);
+  const float width = static_cast<float>(Engine::Get().screen.width), height = static_cast<float>(Engine::Get().screen.height);
+  return std::to_string(p.x / width) + " " + std::to_string(1 - p.y / height);
 }
 
 size_t ToyScenario::CountSounds(const nlohmann::ordered_json& dump, const std::string& clip) {

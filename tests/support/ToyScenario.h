@@ -33,6 +33,9 @@ class ToyScenario : public ::testing::Test {
   static const nlohmann::ordered_json& Object(const nlohmann::ordered_json& dump, const std::string& path);
   static const nlohmann::ordered_json& Fields(const nlohmann::ordered_json& dump, const std::string& path,
                                               const std::string& component);
+  // "X Y" in script fractions (from the top left) of where the centre of the bounds of `c`'s
+  // renderer shows through the main camera: for tap, down, move and touch lines.
+  static std::string ScreenOf(const Component& c);
   // Sounds and haptics recorded so far.
   static size_t CountSounds(const nlohmann::ordered_json& dump, const std::string& clip);
   static size_t CountHaptics(const nlohmann::ordered_json& dump, const std::string& kind);

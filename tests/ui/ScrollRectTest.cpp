@@ -106,5 +106,18 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
 }
 
+TEST_F(ScrollRectTest, ScrollIntoViewMovesByTheLeastAndStaysWithinTheContent) {
+  const auto button = [this](int i) { return &scroll->content->transform().GetChild(i)->gameObject(); };
+  ScrollIntoView(*button(5));  // row 2 ends at 10 + 3 * 100 + 2 * 20 = 350 units down: already in view
+  EXPECT_FLOAT_EQ(Offset(), 0);
+  ScrollIntoView(*button(13));  // row 6 ends at 10 + 6 * 120 + 100 = 830: 230 below the viewport's 600
+  EXPECT_NEAR(Offset(), 230, 1e-3f);
+  EXPECT_NEAR(WidgetScreenCentre(*button(13))->y, 340 + 50, 1e-3f) << "its bottom on the viewport's";
+  ScrollIntoView(*button(19));  // row 9 ends at 1190
+  EXPECT_NEAR(Offset(), 590, 1e-3f);
+  ScrollIntoView(*button(0));
+  EXPECT_NEAR(Offset(), 10, 1e-3f) << "back up until its top, below the padding, meets the viewport's";
+}
+
 }  // namespace
 }  // namespace vindra::test

@@ -22,6 +22,7 @@
 #include "toys/Game_21/Props.h"
 #include "toys/Game_21/WrapMeshes.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -133,8 +134,7 @@ Text* MakeCounter(Transform& canvas) {
 
 void MakeTabs(Transform& canvas, Camera& camera, GameObject& breakables, GameObject& counter) {
   const Placement tray{{0.5f, 0}, {0.5f, 0}, {0, 190}, {520, 104}};
-  MakeShadow(canvas, tray, 52, 0.12f);
-  UiImage* panel = MakePanel("TabTray", canvas, tray, Color(1, 1, 1, 0.7f), 52);
+  UiImage* panel = MakeTray("TabTray", canvas, tray);
   struct Tab {
     const char* name;
     const char* label;

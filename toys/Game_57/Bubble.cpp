@@ -17,19 +17,17 @@ void Bubble::Start() {
 void Bubble::Update() { _morph.WriteWhileChanging(); }
 
 void Bubble::OnEnter(std::function<void()> callBack) {
-  if (_morph.isChange || !_morph.mesh) return;
   BubbleController* controller = BubbleController::Instance();
   if (!controller || !controller->TranCamera()) return;
-  const float angle = PressMorph::ViewAngle(transform(), controller->TranCamera()->Position());
-  const std::optional<bool> pressed = PressMorph::StateAfterPress(angle, IsInteractive);
-  if (!pressed) return;
-  IsInteractive = *pressed;
-  controller->PlayAudio();
-  ToyShell::Haptic();
-  _morph.Play(IsInteractive, *this, [this, callBack = std::move(callBack)] {
-    IsDone = true;
-    if (callBack) callBack();
-  });
+  const auto feedback = [controller] {
+    controller->PlayAudio();
+    ToyShell::Haptic();
+  };
+  _morph.Press(transform(), controller->TranCamera()->Position(), IsInteractive, *this, feedback,
+               [this, callBack = std::move(callBack)] {
+                 IsDone = true;
+                 if (callBack) callBack();
+               });
 }
 
 void Bubble::OnSetupMa(std::shared_ptr<Material> ma) {

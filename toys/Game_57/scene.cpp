@@ -10,16 +10,16 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/ColorBands.h"
-#include "engine/procedural/DomeCell.h"
 #include "engine/procedural/ImageDraw.h"
-#include "engine/procedural/MeshMerge.h"
 #include "engine/procedural/PiercedSlab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_57/Bubble.h"
 #include "toys/Game_57/BubbleController.h"
 #include "toys/Game_57/BubbleSheets.h"
+#include "toys/Kit/PressDome.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -36,24 +36,12 @@ constexpr float kDomeHeight = 0.75f;  // of the unit dome, whose rim stands on z
 
 constexpr std::array<unsigned, 6> kRainbow{0xf59ab0, 0xffb98f, 0xffe08a, 0x9edba5, 0x8fc3f2, 0xb9a3f0};
 
-struct Swatch {
-  const char* name;
-  unsigned rgb;
-};
 constexpr std::array<Swatch, 6> kSwatches{{{"Swatch_Coral", 0xff9eb2},
                                            {"Swatch_Peach", 0xffbf8f},
                                            {"Swatch_Lemon", 0xffe27a},
                                            {"Swatch_Mint", 0x93dcb8},
                                            {"Swatch_Sky", 0x8cc2f5},
                                            {"Swatch_Lilac", 0xbfa8f2}}};
-
-std::shared_ptr<Mesh> DomeMesh() {
-  DomeCellDef dome;
-  dome.height = kDomeHeight;
-  dome.rings = 6;
-  dome.bulgeTowardMinusZ = false;
-  return Mesh::Make(TransformMesh(MakeDomeCell(dome), glm::translate(mat4(1), vec3(0, 0, Bubble::kFloor))), "Bubble");
-}
 
 // The body's bands follow the rows, each a paler tint of its bubbles' colour.
 std::shared_ptr<Texture> RainbowTexture(const BubbleSheet& sheet) {
@@ -113,9 +101,8 @@ void MakeControls(BubbleController& controller, const std::vector<GameObject*>& 
   Canvas* canvas = CreateCanvas("BubbleSheetCanvas");
   const Placement lower{{0.5f, 0}, {0.5f, 0}, {0, 190}, {668, 104}};
   const Placement upper{{0.5f, 0}, {0.5f, 0}, {0, 310}, {440, 104}};
-  for (const Placement& tray : {lower, upper}) MakeShadow(canvas->transform(), tray, 52, 0.12f);
-  UiImage* swatches = MakePanel("SwatchTray", canvas->transform(), lower, Color(1, 1, 1, 0.7f), 52);
-  UiImage* picker = MakePanel("SheetTray", canvas->transform(), upper, Color(1, 1, 1, 0.7f), 52);
+  UiImage* swatches = MakeTray("SwatchTray", canvas->transform(), lower);
+  UiImage* picker = MakeTray("SheetTray", canvas->transform(), upper);
 
   const std::vector<BubbleSheet>& defs = game57::BubbleSheets();
   for (size_t i = 0; i < defs.size(); ++i) {
@@ -132,13 +119,7 @@ void MakeControls(BubbleController& controller, const std::vector<GameObject*>& 
   rainbow->onClick.AddListener([&controller] { controller.Button_ChangeTexture(); });
   controller.btn_TypeDefault = &rainbow->gameObject();
 
-  for (size_t i = 0; i < kSwatches.size(); ++i) {
-    const float x = (static_cast<float>(i) - (kSwatches.size() - 1) / 2.0f) * 96;
-    Button* swatch = MakeButton(kSwatches[i].name, swatches->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {72, 72}},
-                                Hex(kSwatches[i].rgb), 36);
-    const UiImage* image = swatch->GetComponent<UiImage>();
-    swatch->onClick.AddListener([&controller, image] { controller.Button_ChangeColor(image); });
-  }
+  MakeSwatchRow(swatches->transform(), kSwatches, [&controller](const UiImage* image) { controller.Button_ChangeColor(image); });
 }
 
 }  // namespace
@@ -152,7 +133,7 @@ void BuildBubbleSheetScene(Scene&) {
   Camera* camera = MakeToyStage(stage);
 
   LayerMask::SetLayerName(kBubbleLayer, "Bubble");
-  const std::shared_ptr<Mesh> dome = DomeMesh();
+  const std::shared_ptr<Mesh> dome = MakePressDome(kDomeHeight, Bubble::kFloor);
   std::vector<GameObject*> sheets;
   for (const BubbleSheet& def : game57::BubbleSheets()) sheets.push_back(MakeSheet(def, dome));
 

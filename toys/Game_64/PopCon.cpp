@@ -19,20 +19,18 @@ void PopCon::Start() {
 void PopCon::Update() { _morph.WriteWhileChanging(); }
 
 void PopCon::OnEnter(std::function<void()> callBack) {
-  if (_morph.isChange || !_morph.mesh) return;
   // Each shape has its own controller, the cells' parent.
   FidgetPopController* controller = gameObject().GetComponentInParent<FidgetPopController>();
   if (!controller || !controller->CamPos()) return;
-  const float angle = PressMorph::ViewAngle(transform(), controller->CamPos()->Position());
-  const std::optional<bool> pressed = PressMorph::StateAfterPress(angle, IsInteractive);
-  if (!pressed) return;
-  IsInteractive = *pressed;
-  controller->PlayAudio();
-  ToyShell::Haptic();
-  _morph.Play(IsInteractive, *this, [this, callBack = std::move(callBack)] {
-    isDone = true;
-    if (callBack) callBack();
-  });
+  const auto feedback = [controller] {
+    controller->PlayAudio();
+    ToyShell::Haptic();
+  };
+  _morph.Press(transform(), controller->CamPos()->Position(), IsInteractive, *this, feedback,
+               [this, callBack = std::move(callBack)] {
+                 isDone = true;
+                 if (callBack) callBack();
+               });
 }
 
 void PopCon::OnChange(const Color& color) {

@@ -10,16 +10,16 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/CirclePacking.h"
-#include "engine/procedural/DomeCell.h"
 #include "engine/procedural/ImageDraw.h"
-#include "engine/procedural/MeshMerge.h"
 #include "engine/procedural/PiercedSlab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_64/FidgetPopController.h"
 #include "toys/Game_64/PopCon.h"
 #include "toys/Game_64/PopShapes.h"
+#include "toys/Kit/PressDome.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -37,10 +37,6 @@ constexpr float kDomeHeight = 0.7f;
 
 constexpr std::array<unsigned, 7> kRowColors{0xf7a3b7, 0xffbfa0, 0xffe3a0, 0xc5e8a8, 0xa3dcd0, 0xa3c4f3, 0xc7b5f3};
 
-struct Swatch {
-  const char* name;
-  unsigned rgb;
-};
 constexpr std::array<Swatch, 6> kSwatches{{{"Swatch_Coral", 0xff8fa6},
                                            {"Swatch_Sunflower", 0xffd660},
                                            {"Swatch_Leaf", 0x86d69a},
@@ -57,14 +53,6 @@ std::shared_ptr<Material> Silicone(const std::string& name, Color color) {
   auto material = Material::Make(name, color);
   material->SetFloat("_Glossiness", 0.35f);
   return material;
-}
-
-std::shared_ptr<Mesh> DomeMesh() {
-  DomeCellDef dome;
-  dome.height = kDomeHeight;
-  dome.rings = 6;
-  dome.bulgeTowardMinusZ = false;
-  return Mesh::Make(TransformMesh(MakeDomeCell(dome), glm::translate(mat4(1), vec3(0, 0, kDomeRimZ))), "Dome");
 }
 
 // Rows of cells get the rainbow from the top; `rowOf` numbers a centre's row.
@@ -111,7 +99,7 @@ FidgetPopController* MakeShape(const PopShape& def, Camera& camera, const std::s
 
 Shapes MakeShapes(Camera& camera) {
   LayerMask::SetLayerName(kCellLayer, "PopCell");
-  const std::shared_ptr<Mesh> dome = DomeMesh();
+  const std::shared_ptr<Mesh> dome = MakePressDome(kDomeHeight, kDomeRimZ);
   Shapes shapes;
   for (const PopShape& def : PopShapes()) {
     shapes.controllers.push_back(MakeShape(def, camera, dome));
@@ -171,26 +159,15 @@ void MakeShapePicker(Transform& tray, const Shapes& shapes) {
   }
 }
 
-void MakeSwatches(Transform& tray, const Shapes& shapes) {
-  for (size_t i = 0; i < kSwatches.size(); ++i) {
-    const float x = (static_cast<float>(i) - (kSwatches.size() - 1) / 2.0f) * 96;
-    Button* swatch = MakeButton(kSwatches[i].name, tray, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {72, 72}},
-                                Hex(kSwatches[i].rgb), 36);
-    const UiImage* image = swatch->GetComponent<UiImage>();
-    swatch->onClick.AddListener([controllers = shapes.controllers, image] {
-      for (FidgetPopController* c : controllers) c->SelectColor(image);
-    });
-  }
-}
-
 void MakeControls(const Shapes& shapes) {
   Canvas* canvas = CreateCanvas("PopShapesCanvas");
   const Placement lower{{0.5f, 0}, {0.5f, 0}, {0, 190}, {668, 104}};
   const Placement upper{{0.5f, 0}, {0.5f, 0}, {0, 310}, {668, 104}};
-  for (const Placement& tray : {lower, upper}) MakeShadow(canvas->transform(), tray, 52, 0.12f);
-  UiImage* swatches = MakePanel("SwatchTray", canvas->transform(), lower, Color(1, 1, 1, 0.7f), 52);
-  UiImage* modes = MakePanel("ShapeTray", canvas->transform(), upper, Color(1, 1, 1, 0.7f), 52);
-  MakeSwatches(swatches->transform(), shapes);
+  UiImage* swatches = MakeTray("SwatchTray", canvas->transform(), lower);
+  UiImage* modes = MakeTray("ShapeTray", canvas->transform(), upper);
+  MakeSwatchRow(swatches->transform(), kSwatches, [controllers = shapes.controllers](const UiImage* image) {
+    for (FidgetPopController* c : controllers) c->SelectColor(image);
+  });
   MakeShapePicker(modes->transform(), shapes);
   MakeModeToggle(modes->transform(), shapes);
 }

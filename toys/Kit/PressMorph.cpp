@@ -63,6 +63,17 @@ void PressMorph::Play(bool toPressed, const Object& owner, std::function<void()>
       });
 }
 
+bool PressMorph::Press(const Transform& cell, const vec3& viewer, bool& pressed, const Object& owner,
+                       const std::function<void()>& feedback, std::function<void()> onComplete) {
+  if (isChange || !mesh) return false;
+  const std::optional<bool> after = StateAfterPress(ViewAngle(cell, viewer), pressed);
+  if (!after) return false;
+  pressed = *after;
+  if (feedback) feedback();
+  Play(pressed, owner, std::move(onComplete));
+  return true;
+}
+
 void PressMorph::Blend(float t) {
   const std::vector<vec3>& from = _toPressed ? originalVertices : targetVertices;
   const std::vector<vec3>& to = _toPressed ? targetVertices : originalVertices;

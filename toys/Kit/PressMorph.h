@@ -48,6 +48,11 @@ class PressMorph {
   // until the morph completes; then the final shape is in the mesh and `onComplete` runs. The
   // tween dies with `owner`.
   void Play(bool toPressed, const Object& owner, std::function<void()> onComplete = {}, float duration = kDuration);
+  // A press on `cell` seen from `viewer`: when the side test lets the pressed state change, flips
+  // `pressed`, runs `feedback` (the click and the haptic tick) and starts the morph, after which
+  // `onComplete` runs. Nothing happens while a morph runs. Returns whether a morph started.
+  bool Press(const Transform& cell, const vec3& viewer, bool& pressed, const Object& owner,
+             const std::function<void()>& feedback, std::function<void()> onComplete);
   // The per-frame write: the working set into the mesh, normals and bounds recomputed, while a
   // morph runs.
   void WriteWhileChanging();

@@ -30,10 +30,6 @@ class BubbleFieldScenario : public test::ToyScenario {
   }
 
   static const ordered_json& Field(const ordered_json& dump) { return Fields(dump, "BubbleField", "BubbleController"); }
-  static std::string ScreenOf(const Component& c) {
-    const vec3 p = Camera::Main()->WorldToScreenPoint(c.GetComponent<MeshRenderer>()->WorldBounds().center);
-    return std::to_string(p.x / 720) + " " + std::to_string(1 - p.y / 1280);
-  }
   static size_t Popped() {
     size_t n = 0;
     for (Bubble* b : FindObjectsOfType<Bubble>()) n += b->isDone;

@@ -41,10 +41,6 @@ class BubbleSheetScenario : public test::ToyScenario {
     for (Bubble* b : FindObjectsOfType<Bubble>()) out.push_back(b);
     return out;
   }
-  static std::string ScreenOf(const Bubble& b) {
-    const vec3 p = Camera::Main()->WorldToScreenPoint(b.GetComponent<MeshRenderer>()->WorldBounds().center);
-    return std::to_string(p.x / 720) + " " + std::to_string(1 - p.y / 1280);
-  }
   static size_t Pressed() {
     size_t n = 0;
     for (Bubble* b : Shown()) n += b->IsInteractive;

@@ -37,10 +37,7 @@ class PopShapesScenario : public test::ToyScenario {
   // Cells of the shown shape in row order, as "X Y" script fractions.
   std::vector<std::string> CellsOnScreen() {
     std::vector<std::string> cells;
-    for (PopCon* cell : FindObjectsOfType<PopCon>()) {
-      const vec3 p = Camera::Main()->WorldToScreenPoint(cell->GetComponent<MeshRenderer>()->WorldBounds().center);
-      cells.push_back(std::to_string(p.x / 720) + " " + std::to_string(1 - p.y / 1280));
-    }
+    for (PopCon* cell : FindObjectsOfType<PopCon>()) cells.push_back(ScreenOf(*cell));
     return cells;
   }
   size_t CellCount() { return FindObjectsOfType<PopCon>().size(); }

@@ -109,6 +109,28 @@ TEST_F(PressMorphTest, AGivenTargetMeshIsTakenOnlyWithTheSameVertexCount) {
   EXPECT_EQ(refused.targetVertices, refused.originalVertices) << "a press keeps the shape";
 }
 
+TEST_F(PressMorphTest, APressGivesFeedbackAndAMorphOnlyWhenTheSideAllowsIt) {
+  GameObject* cell = GameObject::Create("Cell");  // forward +z: a viewer at +z sees its front
+  morph.Setup(mesh, -0.6f, -0.9f);
+  bool pressed = false;
+  int feedback = 0, completions = 0;
+  const auto press = [&](vec3 viewer) {
+    return morph.Press(cell->transform(), viewer, pressed, *cell, [&] { ++feedback; }, [&] { ++completions; });
+  };
+  EXPECT_FALSE(press({0, 0, -10})) << "a released cell cannot be pressed from behind";
+  EXPECT_TRUE(press({0, 0, 10}));
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(press({0, 0, -10})) << "dropped while the morph runs";
+  Frames(20);
+  EXPECT_FALSE(press({0, 0, 10})) << "a pressed cell cannot be pressed again from the front";
+  EXPECT_TRUE(press({0, 0, -10}));
+  Frames(20);
+  EXPECT_FALSE(pressed);
+  EXPECT_EQ(feedback, 2);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(mesh.Vertices(), morph.originalVertices);
+}
+
 TEST_F(PressMorphTest, NothingIsWrittenWhileNoMorphRuns) {
   morph.Setup(mesh, -0.6f, -0.9f);
   const uint64_t version = mesh.Version();
