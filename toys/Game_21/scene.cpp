@@ -62,15 +62,15 @@ BubbleController* MakeBubbleField(Camera& camera, Text& counter) {
   GameObject* field = GameObject::Create("BubbleField");
   field->transform().SetPosition({0, kSheetY, 0});
   MeshRenderer* mat = MakeMeshObject("Mat", MakeRoundedBox({{kSheetSize + 0.5f, 0.3f}, 0.14f, 3}),
-                                     Soft("Mat", Hex(0xeeb3c8), 0.1f), &field->transform());
+                                     Soft("Mat", Hex(0xe58fb0), 0.1f), &field->transform());
   mat->transform().SetLocalPosition({0, 0, -0.2f});
   // The film is drawn before the bubbles on it.
   MeshRenderer* film = MakeMeshObject("Film", MakeRoundedBox({{kSheetSize, 0.02f}, 0.01f, 1}),
-                                      Clear("Film", Hex(0xeaf6ff, 0.3f), 0.8f, 0), &field->transform());
+                                      Clear("Film", Hex(0xf4fbff, 0.14f), 0.8f, 0), &field->transform());
   film->transform().SetLocalPosition({0, 0, -0.01f});
 
   const WrapBubbleMeshes meshes = MakeWrapBubble();
-  auto air = Clear("Air", Hex(0xa9d2ff, 0.38f), 0.95f, 1);
+  auto air = Clear("Air", Hex(0xf2f8ff, 0.45f), 1.0f, 1);
   const std::vector<vec2> outline = RoundedRectOutline(kSheetSize, 0.2f, 4);
   const std::vector<vec2> centres = PackCirclesInOutline({outline, kPitch, kBubbleRadius + 0.06f});
   for (size_t i = 0; i < centres.size(); ++i) {
