@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "toys/Game_21/Props.h"
 #include "toys/Kit/ToyShell.h"
 
 namespace vindra::game21 {
@@ -43,12 +44,16 @@ void BrokenController::Start() {
 }
 
 // Shown again after another activity: a fresh set (what stood there went with the leaving).
+// Chunks meet the table and the floor but not each other: a heap of them costs a fraction.
 void BrokenController::OnEnable() {
   s_instance = this;
+  _debrisCollidedBefore = !Physics::GetIgnoreLayerCollision(kDebrisLayer, kDebrisLayer);
+  Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer, true);
   if (_started) OnReset();
 }
 
 void BrokenController::OnDisable() {
+  Physics::IgnoreLayerCollision(kDebrisLayer, kDebrisLayer, !_debrisCollidedBefore);
   CancelInvoke();
   isPlay = false;
   for (auto& set : _sets) RemoveSet(set);

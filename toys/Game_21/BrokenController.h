@@ -59,6 +59,7 @@ class BrokenController : public Component {
   RaycastHit _raycasthit;
   std::deque<std::vector<Ref<GameObject>>> _sets;  // newest last
   bool _started = false;
+  bool _debrisCollidedBefore = true;  // the world's setting, given back when the table is left
 };
 
 }  // namespace vindra::game21

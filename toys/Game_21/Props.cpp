@@ -114,6 +114,7 @@ GameObject* BuildProp(const PropDef& def, Transform* parent) {
     body->SetDrag(0.2f);
     body->SetAngularDrag(1.0f);
     body->SetSleepVelocities(0.5f, 1.2f);
+    piece->gameObject().SetLayer(kDebrisLayer);
     piece->gameObject().SetActive(false);
     breakable->Chunks.push_back(&piece->gameObject());
   }

@@ -8,6 +8,7 @@
 namespace vindra::game21 {
 
 constexpr int kPropLayer = 10;
+constexpr int kDebrisLayer = 11;  // chunks, which fall past each other (see BrokenController)
 
 // Registers the templates with Resources and returns their paths.
 std::vector<std::string> RegisterProps();

@@ -109,6 +109,7 @@ GameObject* MakeBreakables(Camera& camera) {
   GameObject* holder = GameObject::Create("Breakables");
   auto* controller = holder->AddComponent<BrokenController>();
   LayerMask::SetLayerName(kPropLayer, "Prop");
+  LayerMask::SetLayerName(kDebrisLayer, "Debris");
   controller->Configure(camera, LayerMask::GetMask({"Prop"}), 100);
   controller->_objCreates = RegisterProps();
   const vec3 points[] = {{-1.0f, 0, 0.5f}, {1.0f, 0, 0.5f}, {0, 0, -0.6f}};

@@ -7,10 +7,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_21/BrokenController.h"
 #include "toys/Game_21/Bubble.h"
 #include "toys/Game_21/Game_21.h"
+#include "toys/Game_21/Props.h"
 #include "toys/Game_21/destruction.h"
 
 namespace vindra {
@@ -148,7 +150,9 @@ TEST_F(BubbleFieldScenario, PropsThatStayForEverStillDoNotPileUp) {
 
 TEST_F(BubbleFieldScenario, LeavingTheTableClearsItAndNothingBreaksOutOfSight) {
   Smash();
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(game21::kDebrisLayer, game21::kDebrisLayer));
   Script("click btn_BubbleWrap\nwait 0.7");
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(game21::kDebrisLayer, game21::kDebrisLayer)) << "the world's setting is back";
   const size_t crashes = CrashSounds(Dump());
   Script("wait 10");
   EXPECT_EQ(CrashSounds(Dump()), crashes);
