@@ -4,9 +4,12 @@
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_21/Game_21.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
+#include "toys/Game_57/Game_57.h"
 #include "toys/Game_63/Game_63.h"
+#include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -23,6 +26,9 @@ std::vector<ToyEntry> AllToys() {
       Game_46Toy(),
       Game_10Toy(),
       Game_50Toy(),
+      Game_64Toy(),
+      Game_57Toy(),
+      Game_21Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
