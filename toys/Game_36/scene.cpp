@@ -114,9 +114,7 @@ void MakeCounter(PenControl& pen) {
 void BuildClickPenScene(Scene&) {
   ToyStageDef stage;
   stage.camera = {{1.0f, 7.6f, -7.9f}, {kAxisX, 3.45f, kAxisZ}, 40, Hex(0xf1eefa)};
-  stage.light.eulerDegrees = {40, -35, 0};
-  stage.light.intensity = 0.8f;
-  stage.light.ambient = Hex(0x8f93aa);
+  stage.light = SoftLight({40, -35, 0});
   stage.backdropTop = Hex(0xe7e6fb);
   stage.backdropBottom = Hex(0xfdf1e7);
   MakeToyStage(stage);

@@ -13,6 +13,7 @@
 #include "engine/procedural/Lathe.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Tube.h"
+#include "toys/Game_54/FillGauge.h"
 #include "toys/Game_54/PumpBallonController.h"
 #include "toys/Kit/BalloonPictures.h"
 #include "toys/Kit/ConfettiBurst.h"
@@ -26,11 +27,11 @@ namespace {
 constexpr float kFloorY = -3.9f;
 constexpr float kPumpX = -2.3f;
 constexpr vec3 kHandleUp{kPumpX, 1.15f, 0}, kHandleDown{kPumpX, 0.15f, 0};
-constexpr vec3 kKnot{1.35f, -1.55f, -0.3f};  // where the nozzle holds the balloon
+constexpr vec3 kKnot{1.15f, -1.55f, -0.3f};  // where the nozzle holds the balloon
 constexpr vec2 kPictureSize{11, 13.75f};    // the balloon at scale 1, in world units
 constexpr float kStandX = kKnot.x;
 
-void MakePump() {
+Transform& MakePump() {
   auto plastic = Glossy("Pump", Hex(0x9fdfc4), 0.65f);
   auto trim = Glossy("Trim", Hex(0xfff6ea), 0.4f);
   MeshRenderer* foot = MakeMeshObject("Foot", MakeRoundedBox({{1.7f, 0.32f, 1.3f}, 0.14f, 4}), trim);
@@ -42,6 +43,40 @@ void MakePump() {
   MeshRenderer* band = MakeMeshObject("Band", MakeTorus({0.57f, 0.07f, 48, 12}), trim);
   band->transform().SetPosition({kPumpX, kFloorY + 0.75f, 0});
   MakeFloorShadow("PumpShadow", {kPumpX + 0.2f, kFloorY + 0.01f, 0.3f}, {3.2f, 2.2f}, 0.28f);
+  return body->transform();
+}
+
+// A round dial on the barrel, green to rose, for the gauge's needle.
+Image DialFace() {
+  Image face(128, 128, Color(1, 1, 1, 0));
+  const vec2 centre(64);
+  FillCircle(face, centre, 62, {Hex(0xfffdf8)});
+  for (int tick = 0; tick <= 10; ++tick) {
+    const float t = tick / 10.0f;
+    const float degrees = 90 + Math::Lerp(115.0f, -115.0f, t);
+    const Color color = Math::Lerp(Hex(0x86d9b4), Hex(0xf59ab8), t);
+    DrawArc(face, centre, 46, degrees - 12, degrees + 12, 12, {color});
+  }
+  return face;
+}
+
+void MakeGauge(Transform& barrel, GameObject& balloon) {
+  GameObject* gauge = GameObject::Create("Gauge", &barrel);
+  gauge->transform().SetLocalPosition({0, 0.35f, -0.6f});
+  auto* face = gauge->AddComponent<SpriteRenderer>();
+  face->sprite = Texture::Make(DialFace(), "Dial", {true, true, false});
+  face->size = vec2(0.8f);
+  MeshRenderer* bezel = MakeMeshObject("Bezel", MakeTorus({0.41f, 0.05f, 40, 10}), Glossy("Bezel", Hex(0xe3e7ef), 0.9f, 0.8f),
+                                       &gauge->transform());
+  bezel->transform().SetLocalEulerAngles({90, 0, 0});
+  GameObject* needle = GameObject::Create("Needle", &gauge->transform());
+  needle->transform().SetLocalPosition({0, 0, -0.03f});
+  MeshRenderer* pointer = MakeMeshObject("Pointer", MakeRoundedBox({{0.06f, 0.32f, 0.03f}, 0.02f, 2}),
+                                         Glossy("Needle", Hex(0x7a64c8), 0.6f), &needle->transform());
+  pointer->transform().SetLocalPosition({0, 0.12f, 0});
+  auto* fill = gauge->AddComponent<FillGauge>();
+  fill->balloon = &balloon;
+  fill->needle = needle;
 }
 
 // The handle: a T-grip on a rod that slides into the barrel.
@@ -92,7 +127,7 @@ SpriteRenderer* MakeBalloon(GameObject*& pivot) {
 
 // Confetti where the balloon's middle is when it bursts.
 ParticleSystem* MakeBurst() {
-  ParticleSystem* burst = MakeConfettiBurst("BurstEffect", {.count = 60, .speed = 7, .size = 0.3f, .spread = 1.4f});
+  ParticleSystem* burst = MakeConfettiBurst("BurstEffect", {.count = 70, .speed = 7, .size = 0.3f, .spread = 2.0f});
   burst->playOnAwake = false;
   burst->sortingOrder = 10;
   const float middle = (kBalloonLayout.bodyCentre.y - kBalloonLayout.knot.y) * kPictureSize.y * 0.51f;
@@ -105,15 +140,13 @@ ParticleSystem* MakeBurst() {
 
 void BuildBalloonPumpScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 2.4f, -18.5f}, {0.2f, 0.8f, 0}, 40, Hex(0xeef0fb)};
-  stage.light.eulerDegrees = {38, -28, 0};
-  stage.light.intensity = 0.8f;
-  stage.light.ambient = Hex(0x8f93aa);
+  stage.camera = {{0, 2.4f, -18.5f}, {0.1f, 0.8f, 0}, 40, Hex(0xeef0fb)};
+  stage.light = SoftLight({38, -28, 0});
   stage.backdropTop = Hex(0xdcecff);
   stage.backdropBottom = Hex(0xffeef2);
   MakeToyStage(stage);
   MakeFloor(kFloorY, Hex(0xf3edf7));
-  MakePump();
+  Transform& barrel = MakePump();
   MakeHoseAndStand();
   const std::array<CloudDef, 3> clouds{{{{-2.4f, 5.2f, 6}, 6}, {{3.0f, 3.4f, 6}, 5.5f}, {{-0.6f, 1.4f, 8}, 7}}};
   MakeClouds(clouds);
@@ -126,6 +159,7 @@ void BuildBalloonPumpScene(Scene&) {
   GameObject* balloon = nullptr;
   controller->_spriteRenderer = MakeBalloon(balloon);
   controller->_ballonTrans = balloon;
+  MakeGauge(barrel, *balloon);
   controller->_parEffect = MakeBurst();
   const std::vector<BalloonPicture> pictures = MakeBalloonPictures(false);
   controller->sprites = PicturesOf(pictures);

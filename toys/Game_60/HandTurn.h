@@ -11,7 +11,7 @@ class HandTurn : public Component {
  public:
   // Configuration.
   float degreesPerPixel = 0.4f;
-  float maxTilt = 35;          // degrees up or down
+  float maxTilt = 20;          // degrees up or down
   float spinDamping = 2.5f;    // per second: how fast a flung spin dies away
   float settleDelay = 1.5f;    // seconds left alone before it turns back
   float settleRate = 1.6f;     // per second, of the way back

@@ -109,9 +109,7 @@ void MakePedestal(Transform& turntable) {
 void BuildFidgetHandScene(Scene&) {
   ToyStageDef stage;
   stage.camera = {{0, 1.9f, -12.5f}, {0, 0.25f, 0}, 40, Hex(0xeef0fb)};
-  stage.light.eulerDegrees = {35, -30, 0};
-  stage.light.intensity = 0.8f;
-  stage.light.ambient = Hex(0x8f93aa);
+  stage.light = SoftLight({35, -30, 0});
   stage.backdropTop = Hex(0xe9e4ff);
   stage.backdropBottom = Hex(0xffeee8);
   Camera* camera = MakeToyStage(stage);
@@ -132,10 +130,16 @@ Image DrawFidgetHandIcon(int size) {
   Image icon(size, size, Colors::clear);
   const float s = static_cast<float>(size);
   FillRoundedRect(icon, vec2(0.3f, 0.12f) * s, vec2(0.72f, 0.55f) * s, 0.1f * s, {});
-  const std::array<vec3, 4> fingers{{{0.34f, 0.8f, 0.06f}, {0.45f, 0.88f, 0.06f}, {0.56f, 0.86f, 0.06f},
-                                     {0.665f, 0.76f, 0.055f}}};
+  const std::array<vec3, 4> fingers{{{0.355f, 0.8f, 0.042f}, {0.46f, 0.88f, 0.044f}, {0.565f, 0.86f, 0.044f},
+                                     {0.665f, 0.76f, 0.04f}}};
   for (const vec3& f : fingers) DrawLine(icon, vec2(f.x, 0.45f) * s, vec2(f.x, f.y) * s, 2 * f.z * s, {});
-  DrawLine(icon, vec2(0.33f, 0.3f) * s, vec2(0.16f, 0.5f) * s, 0.13f * s, {});
+  DrawLine(icon, vec2(0.33f, 0.3f) * s, vec2(0.17f, 0.52f) * s, 0.1f * s, {});
+  // A heart on the palm, as the toy has.
+  FillPolygon(icon, [&] {
+    std::vector<vec2> heart = HeartOutline(0.16f * s);
+    for (vec2& p : heart) p += vec2(0.51f, 0.32f) * s;
+    return heart;
+  }(), {Colors::white, PaintMode::Erase});
   return icon;
 }
 

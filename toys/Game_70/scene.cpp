@@ -97,10 +97,8 @@ SensoryPinController* MakePumpTop(Camera& camera) {
 
 void BuildPumpTopScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 6.8f, -10.2f}, {0, 0.85f, 0.3f}, 40, Hex(0xeef0fb)};
-  stage.light.eulerDegrees = {50, -30, 0};
-  stage.light.intensity = 0.78f;
-  stage.light.ambient = Hex(0x8e93a8);
+  stage.camera = {{0, 6.6f, -10.4f}, {0, 1.3f, 0.3f}, 40, Hex(0xeef0fb)};
+  stage.light = SoftLight({50, -30, 0});
   stage.backdropTop = Hex(0xe4e9ff);
   stage.backdropBottom = Hex(0xfff0e6);
   Camera* camera = MakeToyStage(stage);
@@ -117,11 +115,10 @@ Image DrawPumpTopIcon(int size) {
   for (auto it = kTopProfile.rbegin(); it != kTopProfile.rend(); ++it)
     outline.push_back(vec2(0.5f - it->x * 0.2f, 0.42f + it->y * 0.2f) * s);
   FillPolygon(icon, outline, {}, 0.01f * s);
-  FillRoundedRect(icon, vec2(0.475f, 0.58f) * s, vec2(0.525f, 0.8f) * s, 0.02f * s, {});
-  FillRoundedRect(icon, vec2(0.4f, 0.78f) * s, vec2(0.6f, 0.87f) * s, 0.045f * s, {});
-  for (float x : {-0.22f, 0.0f, 0.22f})
-    DrawLine(icon, vec2(0.5f + x, 0.48f) * s, vec2(0.5f + x * 0.55f, 0.26f) * s, 0.025f * s,
-             {Colors::white, PaintMode::Erase});
+  // The white band round its rim, and the plunger on top.
+  DrawLine(icon, vec2(0.16f, 0.445f) * s, vec2(0.84f, 0.445f) * s, 0.03f * s, {Colors::white, PaintMode::Erase});
+  FillRoundedRect(icon, vec2(0.475f, 0.64f) * s, vec2(0.525f, 0.8f) * s, 0.02f * s, {});
+  FillRoundedRect(icon, vec2(0.39f, 0.77f) * s, vec2(0.61f, 0.88f) * s, 0.05f * s, {});
   return icon;
 }
 

@@ -10,9 +10,9 @@
 namespace vindra {
 
 struct ConfettiDef {
-  int count = 34;
-  float speed = 4.5f;   // world units per second, the fastest pieces
-  float size = 0.2f;    // world units, the largest pieces
+  int count = 40;
+  float speed = 5.5f;   // world units per second, the fastest pieces
+  float size = 0.26f;   // world units, the largest pieces
   float spread = 0.3f;  // radius of the sphere they start from
 };
 

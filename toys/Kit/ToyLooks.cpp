@@ -10,6 +10,14 @@
 
 namespace vindra {
 
+LightDef SoftLight(const vec3& eulerDegrees) {
+  LightDef light;
+  light.eulerDegrees = eulerDegrees;
+  light.intensity = 0.8f;
+  light.ambient = Hex(0x8f93aa);
+  return light;
+}
+
 std::shared_ptr<Material> Glossy(const std::string& name, const Color& color, float gloss, float metallic) {
   auto material = Material::Make(name, color);
   material->SetFloat("_Glossiness", gloss);

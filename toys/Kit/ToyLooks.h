@@ -6,12 +6,17 @@
 #include <span>
 #include <string>
 
+#include "engine/graphics/SceneKit.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace vindra {
 
 class Transform;
+
+// A gentle key light from `eulerDegrees` over a cool ambient, for pastel toys that would wash out
+// under the full-strength default.
+LightDef SoftLight(const vec3& eulerDegrees);
 
 // The lit material with its gloss (0 matt .. 1 mirror-like) and metalness.
 std::shared_ptr<Material> Glossy(const std::string& name, const Color& color, float gloss, float metallic = 0);
