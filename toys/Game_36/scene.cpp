@@ -113,7 +113,7 @@ void MakeCounter(PenControl& pen) {
 
 void BuildClickPenScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{1.0f, 7.6f, -7.9f}, {kAxisX, 3.45f, kAxisZ}, 40, Hex(0xf1eefa)};
+  stage.camera = {{1.0f, 8.6f, -9.6f}, {kAxisX, 4.4f, kAxisZ}, 40, Hex(0xf1eefa)};
   stage.light = SoftLight({40, -35, 0});
   stage.backdropTop = Hex(0xe7e6fb);
   stage.backdropBottom = Hex(0xfdf1e7);

@@ -27,7 +27,7 @@ namespace {
 constexpr float kFloorY = -3.9f;
 constexpr float kPumpX = -2.3f;
 constexpr vec3 kHandleUp{kPumpX, 1.15f, 0}, kHandleDown{kPumpX, 0.15f, 0};
-constexpr vec3 kKnot{1.15f, -1.55f, -0.3f};  // where the nozzle holds the balloon
+constexpr vec3 kKnot{1.05f, -1.55f, -0.3f};  // where the nozzle holds the balloon
 constexpr vec2 kPictureSize{11, 13.75f};    // the balloon at scale 1, in world units
 constexpr float kStandX = kKnot.x;
 
@@ -140,7 +140,7 @@ ParticleSystem* MakeBurst() {
 
 void BuildBalloonPumpScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 2.4f, -18.5f}, {0.1f, 0.8f, 0}, 40, Hex(0xeef0fb)};
+  stage.camera = {{0, 2.4f, -18.5f}, {0.05f, 0.8f, 0}, 40, Hex(0xeef0fb)};
   stage.light = SoftLight({38, -28, 0});
   stage.backdropTop = Hex(0xdcecff);
   stage.backdropBottom = Hex(0xffeef2);

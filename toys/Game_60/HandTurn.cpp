@@ -23,10 +23,11 @@ void HandTurn::Update() {
   else
     _dragging = false;
   if (!_dragging) Coast(dt);
-  transform().SetLocalEulerAngles({_tilt, _yaw, 0});
+  transform().SetLocalEulerAngles({0, _yaw, 0});
+  if (leaning) leaning->transform().SetLocalEulerAngles({_tilt, 0, 0});
 }
 
-// Dragging right turns the hand's front to the right, dragging up tips it back.
+// Dragging right turns the hand's front to the right, dragging up leans it back.
 void HandTurn::Drag(const vec3& pointer, float dt) {
   const vec2 moved = vec2(pointer - _last) * degreesPerPixel;
   _last = pointer;
@@ -49,6 +50,7 @@ void HandTurn::Coast(float dt) {
 }
 
 void HandTurn::DescribeFields(FieldWriter& w) const {
+  w("leaning", leaning);
   w("degreesPerPixel", degreesPerPixel);
   w("maxTilt", maxTilt);
   w("spinDamping", spinDamping);

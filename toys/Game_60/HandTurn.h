@@ -1,6 +1,6 @@
-// A drag anywhere turns the hand to be looked at from every side: sideways it spins on, slowing,
-// after the finger lets go; up and down it tips, within limits; left alone it turns back to face
-// the player.
+// A drag anywhere turns the hand to be looked at from every side: sideways it spins round on its
+// pedestal and goes on, slowing, after the finger lets go; up and down it leans at the wrist,
+// within limits; left alone it turns back to face the player.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,7 +9,8 @@ namespace vindra {
 
 class HandTurn : public Component {
  public:
-  // Configuration.
+  // Configuration. This object turns round; `leaning` (the wrist, above the pedestal) tips.
+  Ref<GameObject> leaning;
   float degreesPerPixel = 0.4f;
   float maxTilt = 20;          // degrees up or down
   float spinDamping = 2.5f;    // per second: how fast a flung spin dies away

@@ -73,9 +73,9 @@ FingerDrum::Finger MakeFinger(Transform& hand, const FingerDef& def) {
   return finger;
 }
 
-FingerDrum* MakeHand(Transform& turntable) {
-  GameObject* hand = GameObject::Create("Hand", &turntable);
-  hand->transform().SetLocalPosition({0, -2.5f, 0});
+// The hand stands on `lean`, the wrist's joint at the top of the pedestal.
+FingerDrum* MakeHand(Transform& lean) {
+  GameObject* hand = GameObject::Create("Hand", &lean);
   auto* drum = hand->AddComponent<FingerDrum>();
   auto skin = Glossy("Palm", Hex(0xffc4d2), 0.45f);
   MeshRenderer* palm = MakeMeshObject("Palm", MakeExtrusion({PalmOutline(), 0.86f, 0.33f, 5}), skin, &hand->transform());
@@ -85,8 +85,8 @@ FingerDrum* MakeHand(Transform& turntable) {
   pad->transform().SetLocalPosition(kPalm + vec3(0.08f, -0.12f, -0.43f));
   for (const FingerDef& def : kFingers) drum->fingers.push_back(MakeFinger(hand->transform(), def));
   // An oval wrist that reaches into the pedestal, and a soft cuff round it.
-  MeshRenderer* wrist = MakeMeshObject("Wrist", MakeCylinder({0.68f, 2.4f, 40}), skin, &hand->transform());
-  wrist->transform().SetLocalPosition({0, 1.0f, 0});
+  MeshRenderer* wrist = MakeMeshObject("Wrist", MakeCylinder({0.68f, 2.8f, 40}), skin, &hand->transform());
+  wrist->transform().SetLocalPosition({0, 0.8f, 0});
   wrist->transform().SetLocalScale({1, 1, 0.48f});
   MeshRenderer* cuff = MakeMeshObject("Cuff", MakeTorus({0.7f, 0.19f, 48, 16}), Glossy("Cuff", Hex(0xfff8f0), 0.3f),
                                       &hand->transform());
@@ -108,7 +108,7 @@ void MakePedestal(Transform& turntable) {
 
 void BuildFidgetHandScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 1.9f, -12.5f}, {0, 0.25f, 0}, 40, Hex(0xeef0fb)};
+  stage.camera = {{0, 2.2f, -14.8f}, {0, 0.35f, 0}, 40, Hex(0xeef0fb)};
   stage.light = SoftLight({35, -30, 0});
   stage.backdropTop = Hex(0xe9e4ff);
   stage.backdropBottom = Hex(0xffeee8);
@@ -117,8 +117,11 @@ void BuildFidgetHandScene(Scene&) {
   MakeFloorShadow("Shadow", {0.2f, -3.19f, 0.4f}, vec2(5.2f), 0.3f);
 
   GameObject* turntable = GameObject::Create("Turntable");
-  turntable->AddComponent<HandTurn>();
-  MakeHand(turntable->transform());
+  auto* turn = turntable->AddComponent<HandTurn>();
+  GameObject* lean = GameObject::Create("Lean", &turntable->transform());
+  lean->transform().SetLocalPosition({0, -2.5f, 0});
+  turn->leaning = lean;
+  MakeHand(lean->transform());
   MakePedestal(turntable->transform());
 
   auto* controller = GameObject::Create("FidgetHand")->AddComponent<FidgetHandController>();

@@ -5,6 +5,7 @@
 #include "data/GameSettingMgr.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_36/Game_36.h"
 #include "toys/Game_36/PenControl.h"
@@ -30,6 +31,19 @@ class ClickPenScenario : public test::ToyScenario {
   static size_t Clicks(const ordered_json& dump) { return CountSounds(dump, "pen_click"); }
   static size_t Ticks(const ordered_json& dump) { return CountHaptics(dump, "medium_impact"); }
 };
+
+// The pen shows whole under its counter and above the banner, up and down, tall or wide.
+TEST_F(ClickPenScenario, ThePenShowsWholeBetweenItsCounterAndTheBanner) {
+  const auto check = [] {
+    Rect open = test::OpenArea({"AdBanner"});
+    for (const RectTransform* rect : FindObjectsOfType<RectTransform>())
+      if (rect->gameObject().name == "CounterBadge") open.height = rect->ScreenRect().y - open.y;
+    EXPECT_TRUE(test::ShowWithin(open, {"Cap", "Barrel", "Grip", "Nozzle", "Point", "Clip"}));
+  };
+  test::AtEveryScreenShape([&] { Script("frames 1"); }, check);
+  Script("tap 0.5 0.5\nwait 0.2");
+  test::AtEveryScreenShape([&] { Script("frames 1"); }, check);
+}
 
 TEST_F(ClickPenScenario, TenTapsCountFivePushesWithTenClicksAndLeaveThePenUp) {
   for (int tap = 0; tap < 10; ++tap) Script("tap 0.5 0.55\nwait 0.2");

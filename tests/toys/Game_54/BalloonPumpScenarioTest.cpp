@@ -5,12 +5,15 @@
 
 #include "data/GameSettingMgr.h"
 #include "engine/core/Objects.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_54/Game_54.h"
 #include "toys/Game_54/PumpBallonController.h"
+#include "toys/Kit/BalloonPictures.h"
 
 namespace vindra {
 namespace {
@@ -33,6 +36,26 @@ class BalloonPumpScenario : public test::ToyScenario {
   static size_t Strokes(const ordered_json& dump) { return CountSounds(dump, "pump_air"); }
   static size_t Ticks(const ordered_json& dump) { return CountHaptics(dump, "medium_impact"); }
 };
+
+// The pump and the balloon at its fullest, just before it bursts, show whole between the overlay
+// and the banner, tall or wide.
+TEST_F(BalloonPumpScenario, ThePumpAndTheFullestBalloonShowWholeBetweenTheOverlayAndTheBanner) {
+  Stroke();
+  Stroke();
+  Script("tap 0.6 0.45\nwait 0.9");
+  ASSERT_NEAR(Size(), 0.51f, 0.01f);
+  test::AtEveryScreenShape([] {}, [] {
+    const Rect open = test::OpenArea({"AdBanner"});
+    EXPECT_TRUE(test::ShowWithin(open, {"Barrel", "Grip", "Foot", "Stand", "Gauge"}));
+    // The rubber, from the knot up, not the picture's clear margins.
+    const Rect picture = test::ShownAt(*Camera::Main(), *Pump()._spriteRenderer);
+    const vec2 low = kBalloonLayout.bodyCentre - kBalloonLayout.bodyRadii;
+    const vec2 high = kBalloonLayout.bodyCentre + kBalloonLayout.bodyRadii;
+    const Rect rubber{picture.x + low.x * picture.width, picture.y + kBalloonLayout.knot.y * picture.height,
+                      (high.x - low.x) * picture.width, (high.y - kBalloonLayout.knot.y) * picture.height};
+    EXPECT_TRUE(test::Inside(rubber, open));
+  });
+}
 
 TEST_F(BalloonPumpScenario, ThreeStrokesGrowTheBalloonTwiceAndBurstItBackWithOnePopAndOneTick) {
   ASSERT_FLOAT_EQ(Size(), 0.15f);

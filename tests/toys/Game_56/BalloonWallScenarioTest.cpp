@@ -10,6 +10,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_56/BalloonController.h"
 #include "toys/Game_56/Game_56.h"
@@ -72,6 +73,14 @@ class BalloonWallScenario : public test::ToyScenario {
   static size_t Pops(const ordered_json& dump) { return CountSounds(dump, "balloon_pop"); }
   static size_t Ticks(const ordered_json& dump) { return CountHaptics(dump, "medium_impact"); }
 };
+
+TEST_F(BalloonWallScenario, EveryBalloonShowsWholeBetweenTheOverlayAndTheBanner) {
+  test::AtEveryScreenShape([&] { Script("frames 1"); }, [] {
+    const Rect open = test::OpenArea({"AdBanner"});
+    for (const Ref<SpriteRenderer>& balloon : Wall().spriteRenderers)
+      EXPECT_TRUE(test::Inside(test::ShownAt(*Camera::Main(), *balloon), open)) << balloon->gameObject().name;
+  });
+}
 
 TEST_F(BalloonWallScenario, ASweepOverEveryBalloonPopsEachOnceAndTheLastPopBringsAllBack) {
   for (int row = 0; row < kRows - 1; ++row) SweepRow(row);

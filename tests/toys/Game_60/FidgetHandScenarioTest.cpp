@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_60/FingerDrum.h"
 #include "toys/Game_60/Game_60.h"
@@ -36,13 +37,21 @@ class FidgetHandScenario : public test::ToyScenario {
   }
 };
 
+// The hand, turned any way, and its pedestal show whole below the overlay's buttons.
+TEST_F(FidgetHandScenario, TheHandShowsWholeBelowTheOverlayTurnedAnyWay) {
+  const auto check = [] { EXPECT_TRUE(test::ShowWithin(test::OpenArea({}), {"Palm", "Bone", "Wrist", "Pedestal"})); };
+  test::AtEveryScreenShape([&] { Script("frames 1"); }, check);
+  Script("drag 0.3 0.7 0.55 0.2 0.3");
+  test::AtEveryScreenShape([&] { Script("frames 1"); }, check);
+}
+
 TEST_F(FidgetHandScenario, LeftAloneEveryFingerDrumsInTurn) {
   const FingerDrum& drum = *FindObjectOfType<FingerDrum>();
   for (const char* finger : {"Thumb", "Index", "Middle", "Ring", "Little"}) {
     const float most = MostBend(finger, 1 / drum.beatsPerSecond);
     EXPECT_GT(most, drum.restCurl + drum.tapCurl * 0.8f) << finger << " taps within a beat";
   }
-  EXPECT_NE(Object(Dump(), "Turntable/Hand")["rotation"], ordered_json::array({0, 0, 0})) << "it sways";
+  EXPECT_NE(Object(Dump(), "Turntable/Lean/Hand")["rotation"], ordered_json::array({0, 0, 0})) << "it sways";
 }
 
 TEST_F(FidgetHandScenario, ADragTurnsItTheWayTheFingerWentThenItSettlesBackToFaceThePlayer) {

@@ -7,6 +7,7 @@
 #include "data/GameSettingMgr.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_70/Game_70.h"
 #include "toys/Game_70/SensoryPinController.h"
@@ -45,6 +46,11 @@ class PumpTopScenario : public test::ToyScenario {
     for (int i = 0; i < strokes; ++i) Script(std::string(kBeside) + "\nwait 0.25");
   }
 };
+
+TEST_F(PumpTopScenario, TheTopAndItsPlungerShowWholeBetweenTheOverlayAndTheBanner) {
+  test::AtEveryScreenShape([&] { Script("frames 1"); },
+                           [] { EXPECT_TRUE(test::ShowWithin(test::OpenArea({"AdBanner"}), {"Top", "Knob"})); });
+}
 
 TEST_F(PumpTopScenario, StrokesSpacedOverTheirLengthRaiseTheSpeedToTheLimitNeverAbove) {
   float previous = 0;
