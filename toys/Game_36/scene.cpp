@@ -90,7 +90,6 @@ std::shared_ptr<Texture> NotepadTexture() {
 }
 
 void MakeDesk() {
-  MakeFloor(kDeskY, Hex(0xf5eee6), 30, {kAxisX, kAxisZ});
   auto paper = Glossy("Notepad", Colors::white, 0.05f);
   paper->mainTexture = NotepadTexture();
   MeshRenderer* pad = MakeMeshObject("Notepad", MakePlane({{4.6f, 5.75f}, ivec2(1), PlaneFacing::Up}), paper);

@@ -145,7 +145,6 @@ void BuildBalloonPumpScene(Scene&) {
   stage.backdropTop = Hex(0xdcecff);
   stage.backdropBottom = Hex(0xffeef2);
   MakeToyStage(stage);
-  MakeFloor(kFloorY, Hex(0xf3edf7));
   Transform& barrel = MakePump();
   MakeHoseAndStand();
   const std::array<CloudDef, 3> clouds{{{{-2.4f, 5.2f, 6}, 6}, {{3.0f, 3.4f, 6}, 5.5f}, {{-0.6f, 1.4f, 8}, 7}}};

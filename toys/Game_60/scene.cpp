@@ -113,7 +113,6 @@ void BuildFidgetHandScene(Scene&) {
   stage.backdropTop = Hex(0xe9e4ff);
   stage.backdropBottom = Hex(0xffeee8);
   Camera* camera = MakeToyStage(stage);
-  MakeFloor(-3.2f, Hex(0xf4eef8));
   MakeFloorShadow("Shadow", {0.2f, -3.19f, 0.4f}, vec2(5.2f), 0.3f);
 
   GameObject* turntable = GameObject::Create("Turntable");

@@ -102,7 +102,6 @@ void BuildPumpTopScene(Scene&) {
   stage.backdropTop = Hex(0xe4e9ff);
   stage.backdropBottom = Hex(0xfff0e6);
   Camera* camera = MakeToyStage(stage);
-  MakeFloor(0, Hex(0xeee4f3));
   MakePumpTop(*camera);
 }
 

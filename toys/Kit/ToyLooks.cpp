@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/procedural/Gradient.h"
 #include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/Sprites.h"
 
@@ -32,17 +31,6 @@ MeshRenderer* MakeFloorShadow(const std::string& name, const vec3& at, vec2 size
   MeshRenderer* shadow = MakeMeshObject(name, MakePlane({size, ivec2(1), PlaneFacing::Up}), shade, parent);
   shadow->transform().SetLocalPosition(at);
   return shadow;
-}
-
-MeshRenderer* MakeFloor(float y, const Color& color, float size, vec2 centre) {
-  auto mat = Glossy("Floor", color, 0.1f);
-  mat->blend = BlendMode::Alpha;
-  const Gradient fade{{{0, Colors::white}, {0.45f, Colors::white}, {1, Color(1, 1, 1, 0)}}};
-  mat->mainTexture = Texture::Make(MakeRadialGradient({128, 128, fade}), "Floor fade", {true, true, false});
-  MeshRenderer* floor = MakeMeshObject("Floor", MakePlane({vec2(size), ivec2(1), PlaneFacing::Up}), mat);
-  floor->transform().SetPosition({centre.x, y, centre.y});
-  floor->sortingOrder = -20;
-  return floor;
 }
 
 void MakeClouds(std::span<const CloudDef> clouds) {

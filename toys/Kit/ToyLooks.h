@@ -1,5 +1,5 @@
-// Looks several toys share: glossy surfaces, a soft shadow under what stands on a floor, the
-// floor itself, and soft clouds far behind.
+// Looks several toys share: a soft light, glossy surfaces, a soft shadow under what stands on
+// the ground, and soft clouds far behind.
 #pragma once
 
 #include <memory>
@@ -24,9 +24,6 @@ std::shared_ptr<Material> Glossy(const std::string& name, const Color& color, fl
 // A soft dark blot lying on the floor (y up) under something, `size` across, centred on `at`.
 MeshRenderer* MakeFloorShadow(const std::string& name, const vec3& at, vec2 size, float opacity,
                               Transform* parent = nullptr);
-// A wide matt floor at height `y`, in `color`, centred under `centre` (x, z), fading out towards
-// its edge into the backdrop, so no hard horizon shows; drawn before the shadows on it.
-MeshRenderer* MakeFloor(float y, const Color& color, float size = 30, vec2 centre = vec2(0));
 
 struct CloudDef {
   vec3 at;  // world; far behind what the toy is played with
