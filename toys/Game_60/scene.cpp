@@ -63,7 +63,7 @@ FingerDrum::Finger MakeFinger(Transform& hand, const FingerDef& def) {
     joint->transform().SetLocalPosition(at);
     if (k == 0) joint->transform().SetLocalEulerAngles({0, 0, def.splayDegrees});
     GameObject* pivot = GameObject::Create("Bend", &joint->transform());
-    MeshRenderer* bone = MakeMeshObject("Bone", MakeCapsule({radius, length + 2 * radius, 32, 8}), skin,
+    MeshRenderer* bone = MakeMeshObject("Bone", MakeCapsule({radius, length + 2 * radius, 24, 5}), skin,
                                         &pivot->transform());
     bone->transform().SetLocalPosition({0, length / 2, 0});
     finger.joints.emplace_back(pivot);
@@ -88,7 +88,7 @@ FingerDrum* MakeHand(Transform& lean) {
   MeshRenderer* wrist = MakeMeshObject("Wrist", MakeCylinder({0.68f, 2.8f, 40}), skin, &hand->transform());
   wrist->transform().SetLocalPosition({0, 0.8f, 0});
   wrist->transform().SetLocalScale({1, 1, 0.48f});
-  MeshRenderer* cuff = MakeMeshObject("Cuff", MakeTorus({0.7f, 0.19f, 48, 16}), Glossy("Cuff", Hex(0xfff8f0), 0.3f),
+  MeshRenderer* cuff = MakeMeshObject("Cuff", MakeTorus({0.7f, 0.19f, 40, 12}), Glossy("Cuff", Hex(0xfff8f0), 0.3f),
                                       &hand->transform());
   cuff->transform().SetLocalPosition({0, 0.8f, 0});
   cuff->transform().SetLocalScale({1, 1, 0.52f});
@@ -100,7 +100,7 @@ void MakePedestal(Transform& turntable) {
   const std::vector<vec2> profile{{0, -0.45f}, {1.55f, -0.45f}, {1.7f, -0.3f}, {1.7f, -0.05f},
                                   {1.5f, 0.12f}, {0.9f, 0.2f},    {0, 0.22f}};
   MeshRenderer* pedestal =
-      MakeMeshObject("Pedestal", MakeLathe({profile, {}, 40, 64}), Glossy("Pedestal", Hex(0xcfc3f2), 0.6f), &turntable);
+      MakeMeshObject("Pedestal", MakeLathe({profile, {}, 40, 48}), Glossy("Pedestal", Hex(0xcfc3f2), 0.6f), &turntable);
   pedestal->transform().SetLocalPosition({0, -2.72f, 0});
 }
 
