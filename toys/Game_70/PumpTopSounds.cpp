@@ -12,7 +12,7 @@ namespace {
 
 using namespace synth;
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kFullTurn = 2.0f * std::numbers::pi_v<float>;  // radians
 
 // A plastic plunger: a hollow clack as it bottoms out, and a lighter tick as the spring returns
 // it, in step with the stroke.
@@ -42,9 +42,9 @@ std::vector<float> TopHum() {
     const float t = static_cast<float>(time);
     float tone = 0;
     for (const auto& [harmonic, level] : {std::pair{1.0f, 0.55f}, {2.0f, 0.22f}, {3.0f, 0.08f}})
-      tone += level * std::sin(kTwoPi * kHz * harmonic * t);
-    tone += 0.25f * std::sin(kTwoPi * (kHz + 1.3f) * t);
-    const float swish = 0.6f + 0.4f * std::sin(kTwoPi * 9 * t);
+      tone += level * std::sin(kFullTurn * kHz * harmonic * t);
+    tone += 0.25f * std::sin(kFullTurn * (kHz + 1.3f) * t);
+    const float swish = 0.6f + 0.4f * std::sin(kFullTurn * 9 * t);
     return tone + 0.35f * swish * air.BandPass(noise.Signed());
   });
   FinishLoop(out, -18, -6);
