@@ -7,12 +7,12 @@ namespace vindra {
 
 namespace {
 
-struct Frame {
+struct RingFrame {
   vec3 tangent, normal, binormal;
 };
 
 // The tangent at each point: along the segment at the ends, halfway between its two segments inside.
-std::vector<vec3> Tangents(const std::vector<vec3>& path) {
+std::vector<vec3> PathTangents(const std::vector<vec3>& path) {
   std::vector<vec3> tangents(path.size());
   for (size_t i = 0; i < path.size(); ++i) {
     const vec3 in = i > 0 ? glm::normalize(path[i] - path[i - 1]) : vec3(0);
@@ -23,12 +23,12 @@ std::vector<vec3> Tangents(const std::vector<vec3>& path) {
   return tangents;
 }
 
-std::vector<Frame> Frames(const std::vector<vec3>& path) {
-  const std::vector<vec3> tangents = Tangents(path);
+std::vector<RingFrame> RingFrames(const std::vector<vec3>& path) {
+  const std::vector<vec3> tangents = PathTangents(path);
   const vec3 t0 = tangents[0];
   const vec3 helper = std::fabs(t0.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0);
   vec3 normal = glm::normalize(glm::cross(glm::cross(t0, helper), t0));
-  std::vector<Frame> frames;
+  std::vector<RingFrame> frames;
   for (const vec3& t : tangents) {
     const vec3 carried = normal - glm::dot(normal, t) * t;
     if (glm::length(carried) > 1e-6f) normal = glm::normalize(carried);
@@ -37,7 +37,7 @@ std::vector<Frame> Frames(const std::vector<vec3>& path) {
   return frames;
 }
 
-void AddCap(MeshBuilder& builder, const vec3& centre, const Frame& frame, const TubeDef& def, bool atEnd) {
+void AddTubeCap(MeshBuilder& builder, const vec3& centre, const RingFrame& frame, const TubeDef& def, bool atEnd) {
   const vec3 facing = atEnd ? frame.tangent : -frame.tangent;
   const uint32_t middle = builder.AddVertex({centre, facing, vec2(0.5f)});
   const uint32_t first = builder.VertexCount();
@@ -60,12 +60,12 @@ void AddCap(MeshBuilder& builder, const vec3& centre, const Frame& frame, const 
 
 MeshData MakeTube(const TubeDef& def) {
   if (def.path.size() < 2 || def.sides < 3) return {};
-  const std::vector<Frame> frames = Frames(def.path);
+  const std::vector<RingFrame> frames = RingFrames(def.path);
   std::vector<float> along{0};
   for (size_t i = 1; i < def.path.size(); ++i) along.push_back(along.back() + glm::distance(def.path[i - 1], def.path[i]));
   MeshBuilder builder;
   builder.AddGrid(def.sides, static_cast<int>(def.path.size()) - 1, [&](int i, int j) {
-    const Frame& frame = frames[static_cast<size_t>(j)];
+    const RingFrame& frame = frames[static_cast<size_t>(j)];
     const float a = Math::Pi * 2 * static_cast<float>(i) / def.sides;
     // Round from the normal away from the binormal: seen from outside, that runs to the right.
     const vec3 out = std::cos(a) * frame.normal - std::sin(a) * frame.binormal;
@@ -73,8 +73,8 @@ MeshData MakeTube(const TubeDef& def) {
                       {static_cast<float>(i) / def.sides, along[static_cast<size_t>(j)] / along.back()}};
   });
   if (def.capEnds) {
-    AddCap(builder, def.path.front(), frames.front(), def, false);
-    AddCap(builder, def.path.back(), frames.back(), def, true);
+    AddTubeCap(builder, def.path.front(), frames.front(), def, false);
+    AddTubeCap(builder, def.path.back(), frames.back(), def, true);
   }
   return std::move(builder).Build();
 }
