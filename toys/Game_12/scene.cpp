@@ -16,6 +16,7 @@
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_12/SpinnerController.h"
 #include "toys/Game_12/SpinnerShape.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {

@@ -16,6 +16,7 @@
 #include "toys/Game_18/CornShape.h"
 #include "toys/Game_18/KernelFlights.h"
 #include "toys/Kit/OneShotBurst.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -44,10 +45,10 @@ void AddBurst(GameObject& kernel, const std::shared_ptr<Material>& crumbs) {
 
 void MakeKernels(Transform& cob, const CornShape& shape, CornController& controller) {
   auto mesh = Mesh::Make(shape.KernelMesh(), "Kernel");
-  const std::array<std::shared_ptr<Material>, 4> butter{MakeSurface("Kernel", Hex(0xffcf4f), 0.6f),
-                                                        MakeSurface("Kernel light", Hex(0xffd867), 0.6f),
-                                                        MakeSurface("Kernel deep", Hex(0xf7c040), 0.6f),
-                                                        MakeSurface("Kernel warm", Hex(0xfcc95a), 0.6f)};
+  const std::array<std::shared_ptr<Material>, 4> butter{Glossy("Kernel", Hex(0xffcf4f), 0.6f),
+                                                        Glossy("Kernel light", Hex(0xffd867), 0.6f),
+                                                        Glossy("Kernel deep", Hex(0xf7c040), 0.6f),
+                                                        Glossy("Kernel warm", Hex(0xfcc95a), 0.6f)};
   const std::shared_ptr<Material> crumbs = MakeSpeckMaterial("Crumb");
   LayerMask::SetLayerName(kKernelLayer, "Kernel");
   int index = 0;
@@ -68,7 +69,7 @@ void MakeKernels(Transform& cob, const CornShape& shape, CornController& control
 
 // The cob's core, where popped kernels leave their little cups.
 void MakeCore(Transform& cob, const CornShape& shape) {
-  MeshRenderer* core = MakeMeshObject("Core", shape.Core(), MakeSurface("Core", Hex(0xf3e6c4), 0.15f), &cob);
+  MeshRenderer* core = MakeMeshObject("Core", shape.Core(), Glossy("Core", Hex(0xf3e6c4), 0.15f), &cob);
   DotsDef cups{.width = 256, .height = 256, .repeats = {18, 16}, .radius = 0.32f, .staggered = false,
                .dotColor = Hex(0xd9c08a), .background = Hex(0xfaf1dc)};
   core->GetMaterial().mainTexture = Texture::Make(MakeDots(cups), "Cob cups");
@@ -77,13 +78,13 @@ void MakeCore(Transform& cob, const CornShape& shape) {
   collider->SetHeight(2 * shape.halfLength + 2);
   // The stalk it was picked by.
   MeshRenderer* stalk = MakeMeshObject("Stalk", MakeCylinder({.radius = 0.75f, .height = 1.6f, .segments = 24}),
-                                       MakeSurface("Stalk", Hex(0xb7cf8a), 0.2f), &cob);
+                                       Glossy("Stalk", Hex(0xb7cf8a), 0.2f), &cob);
   stalk->transform().SetLocalPosition({0, -shape.halfLength - 1.6f, 0});
 }
 
 GameObject* MakeHusk(Transform& cob, const CornShape& shape) {
   GameObject* husk = GameObject::Create("Husk", &cob);
-  auto leafGreen = MakeSurface("Husk", Colors::white, 0.35f);
+  auto leafGreen = Glossy("Husk", Colors::white, 0.35f);
   leafGreen->doubleSided = true;
   StripesDef veins{.width = 64, .height = 64, .repeats = {10, 0}, .fraction = 0.78f, .colorA = Hex(0xffffff),
                    .colorB = Hex(0xe4f0d8)};

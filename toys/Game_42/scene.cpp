@@ -21,6 +21,7 @@
 #include "toys/Game_42/Rusty.h"
 #include "toys/Kit/OneShotBurst.h"
 #include "toys/Kit/ToyCounter.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -39,7 +40,7 @@ constexpr float kHeadRadius = 0.66f;
 constexpr char kNailTopPath[] = "Game_42/NailTop";
 
 std::shared_ptr<Material> Rust(const std::string& name, Color base, uint32_t seed) {
-  auto material = MakeSurface(name, Colors::white, 0.25f, 0.2f);
+  auto material = Glossy(name, Colors::white, 0.25f, 0.2f);
   SpeckleDef rust{.seed = seed, .base = base, .baseVariation = 0.12f,
                   .speckleColors = {Hex(0xc46a3c), Hex(0x97502f), Hex(0xe59a62)}, .count = 420, .maxRadius = 4.5f};
   material->mainTexture = Texture::Make(MakeSpeckleTexture(rust), name);
@@ -93,7 +94,7 @@ GameObject* MakeBoard(const std::string& name, float x, const WoodGrainDef& grai
   for (int i = 0; i < kPlanks; ++i)
     parts.push_back({plank, glm::translate(mat4(1), vec3((i - (kPlanks - 1) / 2.0f) * width, 0, 0)),
                      Color(vec3(i % 2 ? 0.95f : 1.0f), 1)});
-  MeshRenderer* planks = MakeMeshObject("Planks", MergeMeshes(parts), MakeWoodSurface(name, grain, 0.18f), &board->transform());
+  MeshRenderer* planks = MakeMeshObject("Planks", MergeMeshes(parts), WoodSurface(name, grain, 0.18f), &board->transform());
   planks->transform().SetLocalPosition(centre);
   planks->GetMaterial().textureScale = {kPlanks, 1};
   MakeSoftShade(planks->transform(), vec2(kBoardSize.x, kBoardSize.y) * 1.25f, {0.7f, -0.9f, kShadeDepth - board->transform().Position().z},
@@ -137,14 +138,14 @@ GameObject* MakeHammer(float yAxis, const Camera& camera) {
                        {1.12f, 1.0f}, {1.12f, 1.45f}, {0.98f, 1.62f}, {0, 1.66f}};
   headShape.segments = 32;
   MeshRenderer* head = MakeMeshObject("Head", TransformMesh(MakeLathe(headShape), AlongZ(kFace - 1.9f)),
-                                      MakeSurface("Steel", Hex(0x9fb0c6), 0.8f, 0.7f), &swing->transform());
+                                      Glossy("Steel", Hex(0x9fb0c6), 0.8f, 0.7f), &swing->transform());
   head->transform().SetLocalPosition({0, headY, 0});
 
   WoodGrainDef ash{.seed = 21, .light = Hex(0xf6dfbf), .dark = Hex(0xe2bf93), .lines = 5};
-  MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.44f, headY + 0.6f, 20, 6}), MakeWoodSurface("Ash", ash, 0.3f),
+  MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.44f, headY + 0.6f, 20, 6}), WoodSurface("Ash", ash, 0.3f),
                                         &swing->transform());
   handle->transform().SetLocalPosition({0, headY / 2 - 0.3f, -0.2f});
-  MeshRenderer* grip = MakeMeshObject("Grip", MakeCapsule({0.56f, 3.6f, 20, 6}), MakeSurface("Grip", Hex(0xf2a7b8), 0.35f),
+  MeshRenderer* grip = MakeMeshObject("Grip", MakeCapsule({0.56f, 3.6f, 20, 6}), Glossy("Grip", Hex(0xf2a7b8), 0.35f),
                                       &swing->transform());
   grip->transform().SetLocalPosition({0, 1.0f, -0.2f});
 

@@ -19,6 +19,7 @@
 #include "toys/Game_48/ShavingCurls.h"
 #include "toys/Kit/OneShotBurst.h"
 #include "toys/Kit/ToyCounter.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -30,7 +31,7 @@ constexpr std::array<unsigned, 6> kPaints{0xf2806f, 0xffc93d, 0x6fcf9f, 0x6fb3ee
 
 // A shaving shows both its faces.
 std::shared_ptr<Material> ShavingWood() {
-  auto wood = MakeWoodSurface(
+  auto wood = WoodSurface(
       "Pencil wood", {.width = 64, .height = 128, .seed = 17, .light = Hex(0xf6e0bf), .dark = Hex(0xe7c497), .lines = 4},
       0.2f);
   wood->doubleSided = true;
@@ -46,11 +47,11 @@ GotButController* MakePencil(GameObject& input) {
   pencil->transform().SetLocalPosition({0, kMiddle, 0});
   GameObject* body = GameObject::Create("PencilScale", &pencil->transform());
   body->transform().SetLocalPosition({0, -kMiddle, 0});
-  MakeMeshObject("Paint", PencilShapes::Body(), MakeSurface("Paint", Hex(kPaints[0]), 0.45f), &body->transform());
-  MeshRenderer* ferrule = MakeMeshObject("Ferrule", PencilShapes::Ferrule(), MakeSurface("Ferrule", Hex(0xd9dde6), 0.85f, 0.7f),
+  MakeMeshObject("Paint", PencilShapes::Body(), Glossy("Paint", Hex(kPaints[0]), 0.45f), &body->transform());
+  MeshRenderer* ferrule = MakeMeshObject("Ferrule", PencilShapes::Ferrule(), Glossy("Ferrule", Hex(0xd9dde6), 0.85f, 0.7f),
                                          &pencil->transform());
   ferrule->transform().SetLocalPosition({0, -kMiddle, 0});
-  MeshRenderer* eraser = MakeMeshObject("Eraser", PencilShapes::Eraser(), MakeSurface("Eraser", Hex(0xf7b3c2), 0.25f),
+  MeshRenderer* eraser = MakeMeshObject("Eraser", PencilShapes::Eraser(), Glossy("Eraser", Hex(0xf7b3c2), 0.25f),
                                         &pencil->transform());
   eraser->transform().SetLocalPosition({0, -kMiddle, 0});
 
@@ -92,17 +93,17 @@ Transform& MakeSharpener() {
   const float mouth = GotButController::kRestHeight + PencilShapes::kBodyLength - 0.9f;
   GameObject* sharpener = GameObject::Create("Sharpener");
   sharpener->transform().SetPosition({0, mouth, 0});
-  MakeMeshObject("Block", PencilShapes::SharpenerBlock(), MakeSurface("Sharpener", Hex(0x9fdccb), 0.6f), &sharpener->transform());
-  MakeMeshObject("Collar", PencilShapes::SharpenerMouth(), MakeSurface("Collar", Hex(0x78b8a8), 0.5f), &sharpener->transform());
+  MakeMeshObject("Block", PencilShapes::SharpenerBlock(), Glossy("Sharpener", Hex(0x9fdccb), 0.6f), &sharpener->transform());
+  MakeMeshObject("Collar", PencilShapes::SharpenerMouth(), Glossy("Collar", Hex(0x78b8a8), 0.5f), &sharpener->transform());
   MeshRenderer* blade = MakeMeshObject("Blade", MakeRoundedBox({{1.9f, 0.55f, 0.1f}, 0.04f, 2}),
-                                       MakeSurface("Blade", Hex(0xe4e9f2), 0.9f, 0.8f), &sharpener->transform());
+                                       Glossy("Blade", Hex(0xe4e9f2), 0.9f, 0.8f), &sharpener->transform());
   blade->transform().SetLocalPosition({-0.2f, 0.75f, -1.72f});
   blade->transform().SetLocalEulerAngles({0, 0, -6});
-  MeshRenderer* screw = MakeMeshObject("Screw", MakeSphere({0.14f, 16, 8}), MakeSurface("Screw", Hex(0xb9c1cf), 0.8f, 0.7f),
+  MeshRenderer* screw = MakeMeshObject("Screw", MakeSphere({0.14f, 16, 8}), Glossy("Screw", Hex(0xb9c1cf), 0.8f, 0.7f),
                                        &blade->transform());
   screw->transform().SetLocalPosition({-0.62f, 0, -0.06f});
   MeshRenderer* slot = MakeMeshObject("Slot", MakeRoundedBox({{0.12f, 0.7f, 1.6f}, 0.05f, 2}),
-                                      MakeSurface("Slot", Hex(0x4d6f68), 0.2f), &sharpener->transform());
+                                      Glossy("Slot", Hex(0x4d6f68), 0.2f), &sharpener->transform());
   slot->transform().SetLocalPosition({2.27f, 0.9f, -0.2f});
   return sharpener->transform();
 }

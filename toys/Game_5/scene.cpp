@@ -17,6 +17,7 @@
 #include "toys/Game_5/Seed.h"
 #include "toys/Game_5/SeedRemoveController.h"
 #include "toys/Game_5/Tools.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -33,12 +34,12 @@ GameObject* MakeFruit(const FruitLook& look, bool first) {
   fruit->transform().SetPosition(kRight);  // every fruit slides in from the right, the first too
   GameObject* flesh = GameObject::Create("Flesh", &fruit->transform());
   for (const FruitLayer& layer : look.layers)
-    MakeMeshObject(layer.name, layer.mesh, MakeSurface(look.name + " " + layer.name, layer.color, layer.gloss),
+    MakeMeshObject(layer.name, layer.mesh, Glossy(look.name + " " + layer.name, layer.color, layer.gloss),
                    &flesh->transform());
   MakeSoftShade(flesh->transform(), {9, 10}, {0.5f, -0.6f, 2}, Color(0.42f, 0.3f, 0.3f, 0.2f));
   GameObject* seeds = GameObject::Create("Seeds", &fruit->transform());
   auto seedMesh = Mesh::Make(look.seed, look.name + " seed");
-  auto seedMaterial = MakeSurface(look.name + " seed", look.seedColor, look.seedGloss);
+  auto seedMaterial = Glossy(look.name + " seed", look.seedColor, look.seedGloss);
   for (size_t i = 0; i < look.seedPlaces.size(); ++i) {
     MeshRenderer* seed = MakeMeshObject("Seed_" + std::to_string(i), seedMesh, seedMaterial, &seeds->transform());
     GameObject& go = seed->gameObject();
@@ -72,12 +73,12 @@ GameObject* MakeToolRoot(const std::string& name) {
 GameObject* MakePick() {
   GameObject* tool = MakeToolRoot("Tool_Pick");
   tool->AddComponent<Tool_1_Script>();
-  auto wood = MakeSurface("Pick", Hex(0xf3d3a8), 0.35f);
-  MakeMeshObject("Tip", MakeSphere({0.42f, 24, 12}), MakeSurface("Pick tip", Hex(0xf7b8a8), 0.5f), &tool->transform());
+  auto wood = Glossy("Pick", Hex(0xf3d3a8), 0.35f);
+  MakeMeshObject("Tip", MakeSphere({0.42f, 24, 12}), Glossy("Pick tip", Hex(0xf7b8a8), 0.5f), &tool->transform());
   MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.22f, 6.2f, 16, 6}), wood, &tool->transform());
   handle->transform().SetLocalPosition({1.4f, -2.95f, 0.1f});
   handle->transform().SetLocalEulerAngles({0, 0, 25});
-  MeshRenderer* grip = MakeMeshObject("Grip", MakeCapsule({0.34f, 2.2f, 16, 6}), MakeSurface("Pick grip", Hex(0xa8d8c8), 0.4f),
+  MeshRenderer* grip = MakeMeshObject("Grip", MakeCapsule({0.34f, 2.2f, 16, 6}), Glossy("Pick grip", Hex(0xa8d8c8), 0.4f),
                                       &tool->transform());
   grip->transform().SetLocalPosition({2.35f, -5.0f, 0.1f});
   grip->transform().SetLocalEulerAngles({0, 0, 25});
@@ -88,8 +89,8 @@ GameObject* MakePick() {
 GameObject* MakeJaws(Tool_2_Script*& script) {
   GameObject* tool = MakeToolRoot("Tool_Jaws");
   script = tool->AddComponent<Tool_2_Script>();
-  auto shell = MakeSurface("Jaws", Hex(0xb9a6ef), 0.5f);
-  auto pads = MakeSurface("Jaw pads", Hex(0xfbe3ec), 0.4f);
+  auto shell = Glossy("Jaws", Hex(0xb9a6ef), 0.5f);
+  auto pads = Glossy("Jaw pads", Hex(0xfbe3ec), 0.4f);
   constexpr float kHinge = -3.2f, kOpen = 9 * Math::Deg2Rad;  // each jaw leans out by kOpen
   for (float side : {1.0f, -1.0f}) {
     GameObject* jaw = GameObject::Create(side > 0 ? "JawRight" : "JawLeft", &tool->transform());
@@ -107,7 +108,7 @@ GameObject* MakeJaws(Tool_2_Script*& script) {
   script->_effectVectorLeft = {0, 0, -8};
   MeshRenderer* hinge = MakeMeshObject("Hinge", MakeSphere({0.42f, 20, 10}), shell, &tool->transform());
   hinge->transform().SetLocalPosition({0, kHinge, 0});
-  MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.3f, 3.2f, 16, 6}), MakeSurface("Jaws grip", Hex(0xffd27a), 0.4f),
+  MeshRenderer* handle = MakeMeshObject("Handle", MakeCapsule({0.3f, 3.2f, 16, 6}), Glossy("Jaws grip", Hex(0xffd27a), 0.4f),
                                         &tool->transform());
   handle->transform().SetLocalPosition({0, kHinge - 1.6f, 0.05f});
   return tool;
@@ -117,10 +118,10 @@ GameObject* MakeJaws(Tool_2_Script*& script) {
 void MakeBoard() {
   CylinderDef disc{.radius = 5.2f, .height = 0.7f, .segments = 64};
   const mat4 facing = glm::rotate(mat4(1), -Math::Pi / 2, vec3(1, 0, 0));
-  MeshRenderer* board = MakeMeshObject("Board", TransformMesh(MakeCylinder(disc), facing), MakeSurface("Board", Hex(0xf5e6d3), 0.25f));
+  MeshRenderer* board = MakeMeshObject("Board", TransformMesh(MakeCylinder(disc), facing), Glossy("Board", Hex(0xf5e6d3), 0.25f));
   board->transform().SetPosition({0, 0.8f, 1.0f});
   MakeMeshObject("Rim", TransformMesh(MakeTorus({.radius = 5.2f, .tubeRadius = 0.36f, .segments = 64, .tubeSegments = 12}), facing),
-                 MakeSurface("Board rim", Hex(0xeed5ba), 0.3f), &board->transform());
+                 Glossy("Board rim", Hex(0xeed5ba), 0.3f), &board->transform());
   MakeSoftShade(board->transform(), {14, 14}, {0.5f, -0.6f, 0.8f}, Color(0.35f, 0.3f, 0.25f, 0.22f));
 }
 
