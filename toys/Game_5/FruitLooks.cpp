@@ -46,7 +46,8 @@ MeshData Pip(vec3 size) { return TransformMesh(MakeSphere({0.5f, 16, 10}), glm::
 FruitLook Watermelon() {
   constexpr vec2 kApex{0, 3.4f};
   constexpr float kRadius = 6.6f, kFrom = 242, kTo = 298;
-  FruitLook look{.name = "Watermelon"};
+  FruitLook look;
+  look.name = "Watermelon";
   look.layers = {{"Rind", Layer(Sector(kApex, kRadius, kFrom, kTo), 0.9f, 0.18f, -0.45f), Hex(0x7fc87a), 0.35f},
                  {"Band", Layer(Sector(kApex, kRadius - 0.38f, kFrom + 0.6f, kTo - 0.6f), 0.9f, 0.15f, -0.5f),
                   Hex(0xf3f7da), 0.3f},
@@ -73,7 +74,8 @@ FruitLook Watermelon() {
 
 // An upright half: yellow-orange skin, warm flesh, and a hollow full of round black seeds.
 FruitLook Papaya() {
-  FruitLook look{.name = "Papaya"};
+  FruitLook look;
+  look.name = "Papaya";
   look.layers = {{"Skin", Layer(Ellipse({2.9f, 4.3f}), 1.0f, 0.3f, -0.5f), Hex(0xffc95c), 0.35f},
                  {"Flesh", Layer(Ellipse({2.6f, 4.0f}), 1.0f, 0.25f, -0.56f), Hex(0xffa064), 0.45f},
                  {"Hollow", Layer(Ellipse({1.15f, 2.3f}, {0, -0.2f}), 0.3f, 0.1f, -0.6f), Hex(0xf5845a), 0.3f}};
@@ -105,7 +107,8 @@ FruitLook Strawberry() {
     const float y = std::cos(t) * 3.5f + 0.5f * std::pow(std::sin(t), 2.0f) - 0.2f;
     berry.push_back({x, y});
   }
-  FruitLook look{.name = "Strawberry"};
+  FruitLook look;
+  look.name = "Strawberry";
   look.layers = {{"Berry", Layer(berry, 1.4f, 0.55f, -0.7f), Hex(0xf25a6e), 0.55f},
                  {"Crown", Layer(StarOutline(6, 1.55f, 0.62f), 0.3f, 0.1f, -0.35f), Hex(0x86cc78), 0.35f}};
   look.layers.back().mesh = TransformMesh(look.layers.back().mesh, glm::translate(mat4(1), vec3(0, 3.25f, 0)));

@@ -152,8 +152,9 @@ TEST_F(CornScenario, TheCobStaysClearOfTheOverlayAndTheBanner) {
     Script("frames 1");
     const Rect open = test::OpenArea({"AdBanner"});
     for (MeshRenderer* renderer : Controller().gameObject().GetComponentsInChildren<MeshRenderer>())
-      if (renderer->gameObject().name == "Core" || renderer->gameObject().name == "Stalk")
+      if (renderer->gameObject().name == "Core" || renderer->gameObject().name == "Stalk") {
         EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *renderer), open));
+      }
   }
 }
 

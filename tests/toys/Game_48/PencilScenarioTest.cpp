@@ -124,9 +124,11 @@ TEST_F(PencilScenario, APressOnThePencilsCentreGivesAngleZero) {
   EXPECT_TRUE(std::isfinite(Turner(Dump())["wheelPrevAngle"].get<float>()));
 }
 
-// A frame far longer than a pencil's life: the scale stops at nothing, never below.
+// A frame far longer than a pencil's life (the hitch cap lifted, as a device may set it): the
+// scale stops at nothing, never below.
 TEST_F(PencilScenario, ALongFrameNeverTakesTheScaleBelowZero) {
   Press(190);
+  engine().time.maximumDeltaTime = 2;
   Script("timescale 90\nmove " + Around(230) + "\nframes 1");
   EXPECT_GE(Scale(), 0.0f);
   EXPECT_EQ(Controller().Number(), 1);
@@ -181,8 +183,9 @@ TEST_F(PencilScenario, ThePencilAndItsSharpenerStayClearOfTheOverlayAndTheBanner
     const Rect open = test::OpenArea({"AdBanner"});
     for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
       for (const char* part : {"Block", "Eraser", "Paint"})
-        if (renderer->gameObject().name == part)
+        if (renderer->gameObject().name == part) {
           EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *renderer), open)) << part;
+        }
   }
 }
 
