@@ -36,7 +36,6 @@ GameObject* MakeFruit(const FruitLook& look, bool first) {
   for (const FruitLayer& layer : look.layers)
     MakeMeshObject(layer.name, layer.mesh, Glossy(look.name + " " + layer.name, layer.color, layer.gloss),
                    &flesh->transform());
-  MakeSoftShade(flesh->transform(), {9, 10}, {0.5f, -0.6f, 2}, Color(0.42f, 0.3f, 0.3f, 0.2f));
   GameObject* seeds = GameObject::Create("Seeds", &fruit->transform());
   auto seedMesh = Mesh::Make(look.seed, look.name + " seed");
   auto seedMaterial = Glossy(look.name + " seed", look.seedColor, look.seedGloss);
@@ -114,7 +113,8 @@ GameObject* MakeJaws(Tool_2_Script*& script) {
   return tool;
 }
 
-// A round cutting board under the fruits, standing a little back from them.
+// A round cutting board under the fruits, standing a little back from them. Its lit rim sets it
+// off from the backdrop; a soft shade as wide as the board cost a third of a frame on two cores.
 void MakeBoard() {
   CylinderDef disc{.radius = 5.2f, .height = 0.7f, .segments = 64};
   const mat4 facing = glm::rotate(mat4(1), -Math::Pi / 2, vec3(1, 0, 0));
@@ -122,7 +122,6 @@ void MakeBoard() {
   board->transform().SetPosition({0, 0.8f, 1.0f});
   MakeMeshObject("Rim", TransformMesh(MakeTorus({.radius = 5.2f, .tubeRadius = 0.36f, .segments = 64, .tubeSegments = 12}), facing),
                  Glossy("Board rim", Hex(0xeed5ba), 0.3f), &board->transform());
-  MakeSoftShade(board->transform(), {14, 14}, {0.5f, -0.6f, 0.8f}, Color(0.35f, 0.3f, 0.25f, 0.22f));
 }
 
 }  // namespace

@@ -227,9 +227,7 @@ TEST_F(SeedScenario, EveryFruitShowsWholeBelowTheOverlay) {
       Script("frames 1");
       const Rect open = test::OpenArea({});
       for (MeshRenderer* layer : fruit->transform().GetChild(0)->gameObject().GetComponentsInChildren<MeshRenderer>(true))
-        if (layer->gameObject().name != "Shade") {
-          EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *layer), open)) << fruit->name << " " << layer->gameObject().name;
-        }
+        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *layer), open)) << fruit->name << " " << layer->gameObject().name;
       fruit->transform().SetPosition(away);
     }
   }
