@@ -2,6 +2,7 @@
 #include "app/BuildList.h"
 
 #include "toys/Game_10/Game_10.h"
+#include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
@@ -29,6 +30,7 @@ std::vector<ToyEntry> AllToys() {
       Game_64Toy(),
       Game_57Toy(),
       Game_21Toy(),
+      Game_11Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
