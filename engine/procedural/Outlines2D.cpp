@@ -73,4 +73,10 @@ std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps) {
   return out;
 }
 
+std::vector<vec2> PlacedOutline(std::vector<vec2> outline, vec2 at, float degrees, float scale) {
+  const float c = std::cos(degrees * Math::Deg2Rad), s = std::sin(degrees * Math::Deg2Rad);
+  for (vec2& p : outline) p = at + scale * vec2(c * p.x - s * p.y, s * p.x + c * p.y);
+  return outline;
+}
+
 }  // namespace vindra
