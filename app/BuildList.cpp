@@ -7,6 +7,7 @@
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
 #include "toys/Game_36/Game_36.h"
+#include "toys/Game_38/Game_38.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
 #include "toys/Game_54/Game_54.h"
@@ -41,6 +42,7 @@ std::vector<ToyEntry> AllToys() {
       Game_56Toy(),
       Game_54Toy(),
       Game_11Toy(),
+      Game_38Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
