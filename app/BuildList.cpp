@@ -10,6 +10,7 @@
 #include "toys/Game_38/Game_38.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
+#include "toys/Game_51/Game_51.h"
 #include "toys/Game_54/Game_54.h"
 #include "toys/Game_56/Game_56.h"
 #include "toys/Game_57/Game_57.h"
@@ -43,6 +44,7 @@ std::vector<ToyEntry> AllToys() {
       Game_54Toy(),
       Game_11Toy(),
       Game_38Toy(),
+      Game_51Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
