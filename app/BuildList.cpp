@@ -4,6 +4,7 @@
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_16/Game_16.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
 #include "toys/Game_36/Game_36.h"
@@ -45,6 +46,7 @@ std::vector<ToyEntry> AllToys() {
       Game_11Toy(),
       Game_38Toy(),
       Game_51Toy(),
+      Game_16Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
