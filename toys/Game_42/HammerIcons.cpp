@@ -22,14 +22,4 @@ Image DrawHammerCard(int size) {
   return icon;
 }
 
-Image DrawNailIcon(int size) {
-  Image icon(size, size, Colors::clear);
-  const float s = static_cast<float>(size);
-  FillRoundedRect(icon, vec2(0.2f, 0.76f) * s, vec2(0.8f, 0.88f) * s, 0.05f * s, {});
-  const std::array<vec2, 5> shank{vec2(0.43f, 0.78f) * s, vec2(0.57f, 0.78f) * s, vec2(0.57f, 0.26f) * s,
-                                  vec2(0.5f, 0.1f) * s, vec2(0.43f, 0.26f) * s};
-  FillPolygon(icon, shank, {}, 0.01f * s);
-  return icon;
-}
-
 }  // namespace vindra

@@ -15,14 +15,15 @@
 #include "engine/procedural/MeshMerge.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "toys/Game_42/HammerController.h"
 #include "toys/Game_42/HammerIcons.h"
 #include "toys/Game_42/HammerSwing.h"
 #include "toys/Game_42/Rusty.h"
 #include "toys/Kit/OneShotBurst.h"
-#include "toys/Kit/ToyCounter.h"
 #include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -213,7 +214,7 @@ void BuildHammerScene(Scene&) {
   controller->audioSource = workshop->AddComponent<AudioSource>();
   controller->audio_Default = Clips::Get("wood_knock");
   for (int i = 0; i < 3; ++i) controller->audioNails.push_back(Clips::Get("nail_strike_" + std::to_string(i)));
-  controller->numberText = MakeToyCounter("NailCounter", DrawNailIcon(96), Hex(0xc78d74));
+  controller->numberText = MakeCounterPill(CreateCanvas("NailCounter")->transform(), kCounterBetweenButtons);
 }
 
 }  // namespace vindra

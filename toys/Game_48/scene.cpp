@@ -18,9 +18,9 @@
 #include "toys/Game_48/PencilShapes.h"
 #include "toys/Game_48/ShavingCurls.h"
 #include "toys/Kit/OneShotBurst.h"
-#include "toys/Kit/ToyCounter.h"
 #include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -141,7 +141,7 @@ void BuildPencilScene(Scene&) {
   loop->SetLoop(true);
   loop->SetVolume(0.8f);
   controller->shavingLoop = loop;
-  controller->numberText = MakeToyCounter("PencilCounter", DrawPencilIcon(96), Hex(0xf59a8b));
+  controller->numberText = MakeCounterPill(CreateCanvas("PencilCounter")->transform(), kCounterBetweenButtons);
 }
 
 }  // namespace vindra

@@ -19,11 +19,12 @@ void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::funct
   }
 }
 
-Text* MakeCounterPill(Transform& canvas) {
+Text* MakeCounterPill(Transform& canvas, float fromTop) {
   RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
+  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -fromTop}, {200, 84}};
   MakeShadow(group->transform(), pill, 42, 0.12f);
   UiImage* panel = MakePanel("Counter", group->transform(), pill, Color(1, 1, 1, 0.8f), 42);
+  panel->raycastTarget = false;  // it only shows: what lies under it stays reachable
   return MakeLabel("_txtShow", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 76}}, "0", 44,
                    Hex(0x7a6a96), TextAnchor::MiddleCenter, true);
 }

@@ -21,8 +21,12 @@ UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& p
 // the swatch's image (its colour) to `onPick`.
 void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::function<void(const UiImage*)> onPick,
                    float spacing = 96);
-// A pill showing "0", centred below the overlay's buttons, in a group that fills `canvas`
-// ("CounterGroup/Counter/_txtShow"); returns its label.
-Text* MakeCounterPill(Transform& canvas);
+// Where the counter pill's top edge may stand, canvas units below the screen's top: under the
+// overlay's buttons, or level with them for a toy that needs the room below.
+constexpr float kCounterBelowButtons = 150;
+constexpr float kCounterBetweenButtons = 34;
+// A pill showing "0", centred across `canvas`, `fromTop` below its top edge, in a group that fills
+// it ("CounterGroup/Counter/_txtShow"), ignoring touches; returns its label.
+Text* MakeCounterPill(Transform& canvas, float fromTop = kCounterBelowButtons);
 
 }  // namespace vindra
