@@ -3,11 +3,15 @@
 
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_15/Game_15.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_27/Game_27.h"
+#include "toys/Game_28/Game_28.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_67/Game_67.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
@@ -23,6 +27,10 @@ std::vector<ToyEntry> AllToys() {
       Game_46Toy(),
       Game_10Toy(),
       Game_50Toy(),
+      Game_15Toy(),
+      Game_28Toy(),
+      Game_27Toy(),
+      Game_67Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
