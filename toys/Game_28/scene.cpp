@@ -133,7 +133,7 @@ void MakeCounter(FlowerGame& game) {
 
 void BuildFlowerScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 1.7f, -10.5f}, {0, 0.3f, 0}, 40, Hex(0xe6f0fb)};
+  stage.camera = {{0, 1.95f, -10.5f}, {0, 0.55f, 0}, 40, Hex(0xe6f0fb)};
   stage.light = {{40, -25, 0}, Hex(0xfff4e8), 0.95f, Hex(0x8d95aa)};
   stage.backdropTop = Hex(0xd9eafa);
   stage.backdropBottom = Hex(0xfdf1e6);
