@@ -5,13 +5,21 @@
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_15/Game_15.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_21/Game_21.h"
 #include "toys/Game_27/Game_27.h"
 #include "toys/Game_28/Game_28.h"
+#include "toys/Game_36/Game_36.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
+#include "toys/Game_54/Game_54.h"
+#include "toys/Game_56/Game_56.h"
+#include "toys/Game_57/Game_57.h"
+#include "toys/Game_60/Game_60.h"
 #include "toys/Game_63/Game_63.h"
+#include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Game_67/Game_67.h"
+#include "toys/Game_70/Game_70.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
@@ -27,6 +35,14 @@ std::vector<ToyEntry> AllToys() {
       Game_46Toy(),
       Game_10Toy(),
       Game_50Toy(),
+      Game_64Toy(),
+      Game_57Toy(),
+      Game_21Toy(),
+      Game_70Toy(),
+      Game_36Toy(),
+      Game_60Toy(),
+      Game_56Toy(),
+      Game_54Toy(),
       Game_15Toy(),
       Game_28Toy(),
       Game_27Toy(),

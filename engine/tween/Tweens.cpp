@@ -77,6 +77,7 @@ Tween& DOMoveY(Transform& t, float end, float d) { return MoveAxis(t, 1, end, d,
 Tween& DOMoveZ(Transform& t, float end, float d) { return MoveAxis(t, 2, end, d, false); }
 Tween& DOLocalMoveX(Transform& t, float end, float d) { return MoveAxis(t, 0, end, d, true); }
 Tween& DOLocalMoveY(Transform& t, float end, float d) { return MoveAxis(t, 1, end, d, true); }
+Tween& DOLocalMoveZ(Transform& t, float end, float d) { return MoveAxis(t, 2, end, d, true); }
 
 Tween& DORotateQuaternion(Transform& t, const quat& end, float d) {
   return OnTransform(To([&t] { return t.Rotation(); }, [&t](const quat& q) { t.SetRotation(q); }, end, d), t);

@@ -33,6 +33,7 @@ Tween& DOMoveY(Transform& t, float end, float duration);
 Tween& DOMoveZ(Transform& t, float end, float duration);
 Tween& DOLocalMoveX(Transform& t, float end, float duration);
 Tween& DOLocalMoveY(Transform& t, float end, float duration);
+Tween& DOLocalMoveZ(Transform& t, float end, float duration);
 // Rotations take the shortest way to the end rotation.
 Tween& DORotate(Transform& t, const vec3& endEulerDegrees, float duration);
 Tween& DOLocalRotate(Transform& t, const vec3& endEulerDegrees, float duration);

@@ -144,6 +144,35 @@ TEST_F(TweenTest, TransformTweensDieWithTheirObjectAndAreKilledByTarget) {
   EXPECT_EQ(engine->tweens.ActiveCount(), 0u);
 }
 
+// Each link of a chain starts from where the one before ended, so every end must be written as
+// given: from 1.1 to 3.3, start + (end - start) lands one rounding step short.
+TEST_F(TweenTest, ChainedMovesAndScalesEachEndExactlyOnTheirTarget) {
+  GameObject* housing = GameObject::Create("Housing");
+  housing->transform().SetPosition({0.3f, -1, 2});
+  Transform& button = GameObject::Create("Button", &housing->transform())->transform();
+  button.SetLocalPosition({0.5f, 0.25f, 1.1f});
+  Transform& pen = GameObject::Create("Pen")->transform();
+  pen.SetPosition(vec3(1.1f));
+  pen.SetLocalScale(vec3(1.1f));
+  const vec3 penTop(-0.1158023f, 3.3f, 12.5f);
+  std::vector<vec3> ends;
+  Tweens::DOLocalMoveZ(button, 3.3f, 0.1f).OnComplete([&] {
+    ends.push_back(button.LocalPosition());
+    Tweens::DOLocalMoveZ(button, 1.1f, 0.1f).OnComplete([&] { ends.push_back(button.LocalPosition()); });
+  });
+  Tweens::DOMove(pen, penTop, 0.1f).OnComplete([&] {
+    ends.push_back(pen.Position());
+    Tweens::DOMove(pen, vec3(1.1f), 0.1f).OnComplete([&] { ends.push_back(pen.Position()); });
+  });
+  Tweens::DOScale(pen, vec3(3.3f), 0.35f).OnComplete([&] {
+    ends.push_back(pen.LocalScale());
+    Tweens::DOScale(pen, pen.LocalScale() - vec3(0.03f), 0.1f).OnComplete([&] { ends.push_back(pen.LocalScale()); });
+  });
+  Frames(40);
+  EXPECT_EQ(ends, (std::vector<vec3>{{0.5f, 0.25f, 3.3f}, penTop, {0.5f, 0.25f, 1.1f}, vec3(1.1f), vec3(3.3f),
+                                     vec3(3.3f) - vec3(0.03f)}));
+}
+
 TEST_F(TweenTest, RotationTakesTheShortestWay) {
   GameObject* a = GameObject::Create("a");
   a->transform().SetEulerAngles({0, 350, 0});

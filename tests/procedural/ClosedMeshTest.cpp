@@ -11,6 +11,7 @@
 #include "engine/procedural/Outlines2D.h"
 #include "engine/procedural/Polygon2D.h"
 #include "engine/procedural/RevolvedShapes.h"
+#include "engine/procedural/Tube.h"
 
 namespace vindra {
 namespace {
@@ -51,6 +52,22 @@ std::vector<vec2> Comb(int teeth) {
   return p;
 }
 
+// A quarter circle of radius `bend` in the xz plane, rising a little: a hose's curve.
+std::vector<vec3> Bend(float bend, int points) {
+  std::vector<vec3> path;
+  for (int i = 0; i < points; ++i) {
+    const float a = kPi / 2 * static_cast<float>(i) / (points - 1);
+    path.push_back({bend * std::cos(a), 0.1f * static_cast<float>(i) / (points - 1), bend * std::sin(a)});
+  }
+  return path;
+}
+
+float PathLength(const std::vector<vec3>& path) {
+  float length = 0;
+  for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  return length;
+}
+
 struct ClosedCase {
   const char* name;
   std::function<MeshData()> build;
@@ -84,6 +101,10 @@ const std::vector<ClosedCase>& Cases() {
       {"RoundedCylinderPill", [] { return MakeRoundedCylinder({0.3f, 0.6f, 0.3f, 64, 16}); },
        4.0f / 3 * kPi * 0.027f, 0.01f, true},
       {"Torus", [] { return MakeTorus({1.0f, 0.25f, 64, 32}); }, 2 * kPi * kPi * 1.0f * 0.0625f, 0.01f, false},
+      {"StraightTube", [] { return MakeTube({{{0, 0, 0}, {0, 0.5f, 0.2f}, {0, 1, 0.4f}}, 0.25f, 48}); },
+       kPi * 0.0625f * glm::length(vec2(1, 0.4f)), 0.01f, true},
+      {"BentTube", [] { return MakeTube({Bend(2, 40), 0.2f, 48}); }, kPi * 0.04f * PathLength(Bend(2, 40)), 0.01f,
+       false},
       {"ExtrudedStar", [] { return MakeExtrusion({StarOutline(5, 1.0f, 0.45f), 0.3f}); },
        SignedArea(StarOutline(5, 1.0f, 0.45f)) * 0.3f, 1e-4f, false},
       {"ExtrudedGear", [] { return MakeExtrusion({GearOutline(14, 1.0f, 0.8f), 0.2f}); },

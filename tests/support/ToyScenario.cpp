@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/headless/ObjectPaths.h"
+#include "engine/graphics/Renderer.h"
 
 namespace vindra::test {
 
@@ -103,6 +104,15 @@ std::string ToyScenario::ScriptPoint(vec2 pixels) {
 
 std::string ToyScenario::ScriptPointOf(const vec3& world) {
   return ScriptPoint(vec2(Camera::Main()->WorldToScreenPoint(world)));
+}
+
+std::string ToyScenario::ScreenOf(const Component& c) {
+  const Renderer* renderer = c.GetComponent<Renderer>();
+  if (!renderer || !Camera::Main()) {
+    ADD_FAILURE() << "ScreenOf needs a renderer on " << c.gameObject().name << " and a main camera";
+    return "0.5 0.5";
+  }
+  return ScriptPointOf(renderer->WorldBounds().center);
 }
 
 size_t ToyScenario::CountSounds(const nlohmann::ordered_json& dump, const std::string& clip) {

@@ -47,6 +47,9 @@ class ToyScenario : public ::testing::Test {
   // where a world point shows through the main camera.
   static std::string ScriptPoint(vec2 pixels);
   static std::string ScriptPointOf(const vec3& world);
+  // "X Y" in script fractions (from the top left) of where the centre of the bounds of `c`'s
+  // renderer shows through the main camera: for tap, down, move and touch lines.
+  static std::string ScreenOf(const Component& c);
   // Sounds and haptics recorded so far.
   static size_t CountSounds(const nlohmann::ordered_json& dump, const std::string& clip);
   static size_t CountHaptics(const nlohmann::ordered_json& dump, const std::string& kind);
