@@ -126,11 +126,7 @@ GameObject* MakeBreakables(Camera& camera) {
 // The pop counter, a pill below the overlay's buttons; returns its label.
 Text* MakeCounter(Transform& canvas) {
   RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
-  MakeShadow(group->transform(), pill, 42, 0.12f);
-  UiImage* panel = MakePanel("Counter", group->transform(), pill, Color(1, 1, 1, 0.8f), 42);
-  return MakeLabel("_txtShow", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 76}}, "0", 44,
-                   Hex(0x7a6a96), TextAnchor::MiddleCenter, true);
+  return MakeCounterPill("Counter", group->transform(), "_txtShow", Hex(0x7a6a96), 0.8f);
 }
 
 void MakeTabs(Transform& canvas, Camera& camera, GameObject& breakables, GameObject& counter) {

@@ -14,13 +14,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/ImageDraw.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetKit.h"
 #include "toys/Game_28/FlowerGame.h"
 #include "toys/Game_28/FlowerShapes.h"
 #include "toys/Game_28/GroungMgr.h"
 #include "toys/Game_28/PetalFlutter.h"
 #include "toys/Game_28/PetalScript.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -122,11 +122,7 @@ void MakeMeadow(FlowerGame& game) {
 
 void MakeCounter(FlowerGame& game) {
   Canvas* canvas = CreateCanvas("PetalCanvas");
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
-  MakeShadow(canvas->transform(), pill, 42, 0.12f);
-  UiImage* panel = MakePanel("PetalCount", canvas->transform(), pill, Color(1, 1, 1, 0.9f), 42);
-  game.textAll = MakeLabel("textAll", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 70}}, "0", 44,
-                           Hex(0xd77a9b), TextAnchor::MiddleCenter, true);
+  game.textAll = MakeCounterPill("PetalCount", canvas->transform(), "textAll", Hex(0xd77a9b));
 }
 
 }  // namespace

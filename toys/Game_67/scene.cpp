@@ -16,6 +16,7 @@
 #include "toys/Game_67/ColorController.h"
 #include "toys/Game_67/ColorItem.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -70,11 +71,7 @@ void MakeStrip(Transform& canvas, ColorController& controller) {
 }
 
 void MakeCounter(Transform& canvas, ColorController& controller) {
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
-  MakeShadow(canvas, pill, 42, 0.12f);
-  UiImage* panel = MakePanel("SolvedCount", canvas, pill, Color(1, 1, 1, 0.9f), 42);
-  controller.numberText = MakeLabel("numberText", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {180, 70}}, "0",
-                                    44, Hex(0x7f8fc9), TextAnchor::MiddleCenter, true);
+  controller.numberText = MakeCounterPill("SolvedCount", canvas, "numberText", Hex(0x7f8fc9));
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
-// Trays and swatch rows.
+// Trays, swatch rows and the counter pill.
 #include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
-UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement) {
+UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement, float opacity) {
   const int radius = static_cast<int>(placement.size.y / 2);
   MakeShadow(parent, placement, radius, 0.12f);
-  return MakePanel(name, parent, placement, Color(1, 1, 1, 0.7f), radius);
+  return MakePanel(name, parent, placement, Color(1, 1, 1, opacity), radius);
+}
+
+Text* MakeCounterPill(const std::string& name, Transform& parent, const std::string& labelName, const Color& ink,
+                      float opacity) {
+  UiImage* pill = MakeTray(name, parent, {{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}}, opacity);
+  return MakeLabel(labelName, pill->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 70}}, "0", 44, ink,
+                   TextAnchor::MiddleCenter, true);
 }
 
 void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::function<void(const UiImage*)> onPick,
