@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextMesh.h"
+#include "toys/Kit/GrabButton.h"
 #include "toys/Kit/ToyShell.h"
 
 namespace vindra {
@@ -36,15 +37,14 @@ void NumberPuzzle::LabelTiles() {
 }
 
 void NumberPuzzle::Update() {
-  const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
-  const bool held = Input::GetMouseButton(0);
-  if (pressed && released && held) Release();  // the earlier press ended before this one began
-  if (pressed)
+  const GrabButton button = GrabButton::Now();
+  if (button.ReleasedBeforePress()) Release();
+  if (button.pressed)
     CheckStart();
-  else if (released)
+  else if (button.released)
     Release();
-  if (held && transActivities) Slide();
-  if (pressed && released && !held) Release();  // a press and release within one frame holds nothing
+  if (button.held && transActivities) Slide();
+  if (button.TappedWithin()) Release();  // a tap holds nothing
 }
 
 void NumberPuzzle::CheckStart() {

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "toys/Game_28/PetalScript.h"
+#include "toys/Kit/GrabButton.h"
 #include "toys/Kit/ToyShell.h"
 
 namespace vindra {
@@ -29,16 +30,14 @@ void FlowerGame::Start() {
 }
 
 void FlowerGame::Update() {
-  const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
-  const bool held = Input::GetMouseButton(0);
-  if (pressed && released && held) Release();  // the earlier press ended before this one began
-  if (pressed)
+  const GrabButton button = GrabButton::Now();
+  if (button.ReleasedBeforePress()) Release();
+  if (button.pressed)
     Press();
-  else if (released)
+  else if (button.released)
     Release();
-  if (tranActivities && (held || pressed)) Hold();
-  // Pressed and released within one frame: the petal comes loose and drops at once, as a tap.
-  if (pressed && released && !held) Release();
+  if (tranActivities && (button.held || button.pressed)) Hold();
+  if (button.TappedWithin()) Release();  // the petal comes loose and drops at once
 }
 
 void FlowerGame::Press() {
