@@ -107,14 +107,6 @@ void MonkeyPlayer::MakeMove() {
 }
 
 vec2 MonkeyPlayer::Aim() {
-  // Trips home are a move of their own, on their schedule (the long first visit shows growth):
-  // a stray touch does not take the overlay's home button, unless nothing else comes up.
-  vec2 point = AimAnywhere();
-  for (int attempt = 0; attempt < 4 && _shell.OnHomeButton(point); ++attempt) point = AimAnywhere();
-  return point;
-}
-
-vec2 MonkeyPlayer::AimAnywhere() {
   const ivec2 screen = _hand.ScreenSize();
   Scene& toy = _session.engine().scenes.ActiveScene();
   const float pick = _random.Value();

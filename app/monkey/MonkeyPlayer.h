@@ -45,7 +45,6 @@ class MonkeyPlayer {
   void MakeMove();
   bool HomeTrip();
   vec2 Aim();
-  vec2 AimAnywhere();
   TouchPhase LiftOrCancel();
   void PlayStrokes(const std::vector<Stroke>& strokes);
   void QueueStrokeFrame(const Stroke& stroke, int frame);

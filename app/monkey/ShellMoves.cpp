@@ -166,10 +166,4 @@ bool ShellMoves::TapOverlay(const std::string& name) {
   return button && _hand.TapWidget(*button);
 }
 
-bool ShellMoves::OnHomeButton(vec2 point) {
-  GameObject* home = Active("PlayView/btn_Home");
-  auto* rect = home ? home->GetComponent<RectTransform>() : nullptr;
-  return rect && rect->ScreenRect().Contains(point);
-}
-
 }  // namespace vindra

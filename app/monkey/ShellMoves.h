@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
-
 namespace vindra {
 
 class AppSession;
@@ -33,8 +31,6 @@ class ShellMoves {
   bool ComeBack(const std::string& scene);
   // Taps one of the overlay's buttons ("btn_Sound", "btn_Vibration"); false when it is not up.
   bool TapOverlay(const std::string& name);
-  // `point` (pixels from the bottom left) lies on the overlay's home button while it is up.
-  bool OnHomeButton(vec2 point);
   const std::string& Problem() const { return _problem; }
 
  private:

@@ -123,12 +123,6 @@ GameObject* MakeBreakables(Camera& camera) {
   return holder;
 }
 
-// The pop counter, a pill below the overlay's buttons; returns its label.
-Text* MakeCounter(Transform& canvas) {
-  RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
-  return MakeCounterPill("Counter", group->transform(), "_txtShow", Hex(0x7a6a96), 0.8f);
-}
-
 void MakeTabs(Transform& canvas, Camera& camera, GameObject& breakables, GameObject& counter) {
   const Placement tray{{0.5f, 0}, {0.5f, 0}, {0, 190}, {520, 104}};
   UiImage* panel = MakeTray("TabTray", canvas, tray);
@@ -185,7 +179,7 @@ void BuildBubbleFieldScene(Scene&) {
     if (root->name == "Backdrop") root->transform().SetParent(&camera->transform(), true);
 
   Canvas* canvas = CreateCanvas("BubbleFieldCanvas");
-  Text* counter = MakeCounter(canvas->transform());
+  Text* counter = MakeCounterPill(canvas->transform());
   MakeBubbleField(*camera, *counter);
   GameObject* breakables = MakeBreakables(*camera);
   GameObject& counterGroup = counter->transform().Parent()->Parent()->gameObject();

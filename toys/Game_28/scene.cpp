@@ -122,7 +122,7 @@ void MakeMeadow(FlowerGame& game) {
 
 void MakeCounter(FlowerGame& game) {
   Canvas* canvas = CreateCanvas("PetalCanvas");
-  game.textAll = MakeCounterPill("PetalCount", canvas->transform(), "textAll", Hex(0xd77a9b));
+  game.textAll = MakeCounterPill(canvas->transform());
 }
 
 }  // namespace

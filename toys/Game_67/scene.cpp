@@ -71,7 +71,7 @@ void MakeStrip(Transform& canvas, ColorController& controller) {
 }
 
 void MakeCounter(Transform& canvas, ColorController& controller) {
-  controller.numberText = MakeCounterPill("SolvedCount", canvas, "numberText", Hex(0x7f8fc9));
+  controller.numberText = MakeCounterPill(canvas);
 }
 
 }  // namespace

@@ -3,17 +3,10 @@
 
 namespace vindra {
 
-UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement, float opacity) {
+UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement) {
   const int radius = static_cast<int>(placement.size.y / 2);
   MakeShadow(parent, placement, radius, 0.12f);
-  return MakePanel(name, parent, placement, Color(1, 1, 1, opacity), radius);
-}
-
-Text* MakeCounterPill(const std::string& name, Transform& parent, const std::string& labelName, const Color& ink,
-                      float opacity) {
-  UiImage* pill = MakeTray(name, parent, {{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}}, opacity);
-  return MakeLabel(labelName, pill->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 70}}, "0", 44, ink,
-                   TextAnchor::MiddleCenter, true);
+  return MakePanel(name, parent, placement, Color(1, 1, 1, 0.7f), radius);
 }
 
 void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::function<void(const UiImage*)> onPick,
@@ -24,6 +17,15 @@ void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::funct
     const UiImage* image = swatch->GetComponent<UiImage>();
     swatch->onClick.AddListener([onPick, image] { onPick(image); });
   }
+}
+
+Text* MakeCounterPill(Transform& canvas) {
+  RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
+  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
+  MakeShadow(group->transform(), pill, 42, 0.12f);
+  UiImage* panel = MakePanel("Counter", group->transform(), pill, Color(1, 1, 1, 0.8f), 42);
+  return MakeLabel("_txtShow", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 76}}, "0", 44,
+                   Hex(0x7a6a96), TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace vindra

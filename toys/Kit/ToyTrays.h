@@ -1,5 +1,5 @@
-// The rounded trays that hold a toy's controls above the banner, the row of colour swatches
-// that the press toys put in one, and the counter pill under the overlay's buttons.
+// The rounded trays that hold a toy's controls above the banner, the row of colour swatches that
+// the press toys put in one, and the counter pill under the overlay's buttons.
 #pragma once
 
 #include <functional>
@@ -16,14 +16,13 @@ struct Swatch {
 };
 
 // A soft white tray with its shadow under `parent` (a canvas).
-UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement, float opacity = 0.7f);
-// A pill at the top centre, just below the overlay's buttons, showing a count from "0" in `ink`;
-// returns its label.
-Text* MakeCounterPill(const std::string& name, Transform& parent, const std::string& labelName, const Color& ink,
-                      float opacity = 0.9f);
+UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& placement);
 // Round swatch buttons across the middle of `tray`, `spacing` canvas units apart; a press hands
 // the swatch's image (its colour) to `onPick`.
 void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::function<void(const UiImage*)> onPick,
                    float spacing = 96);
+// A pill showing "0", centred below the overlay's buttons, in a group that fills `canvas`
+// ("CounterGroup/Counter/_txtShow"); returns its label.
+Text* MakeCounterPill(Transform& canvas);
 
 }  // namespace vindra

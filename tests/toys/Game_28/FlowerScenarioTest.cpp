@@ -32,7 +32,7 @@ class FlowerScenario : public test::ToyScenario {
   static const ordered_json& Flower(const ordered_json& dump) { return Fields(dump, "Flower", "FlowerGame"); }
   static const ordered_json& Petal(const ordered_json& dump, int i) { return Fields(dump, PetalPath(i), "PetalScript"); }
   static std::string Counter(const ordered_json& dump) {
-    return Fields(dump, "PetalCanvas/PetalCount/textAll", "Text")["text"].get<std::string>();
+    return Fields(dump, "PetalCanvas/CounterGroup/Counter/_txtShow", "Text")["text"].get<std::string>();
   }
   static float Height(const ordered_json& dump, int i) { return Object(dump, PetalPath(i))["position"][1].get<float>(); }
   static bool OnFlower(const ordered_json& dump, int i) {
@@ -65,7 +65,7 @@ TEST_F(FlowerScenario, TheBloomHasEightToTwelvePetalsAllOnTheFlowerAndShowsClear
     Screen::SetResolution(size.x, size.y, true);
     Script("frames 1");
     Rect open = test::OpenArea({"AdBanner"});
-    const Rect pill = Live("PetalCanvas/PetalCount").GetComponent<RectTransform>()->ScreenRect();
+    const Rect pill = Live("PetalCanvas/CounterGroup/Counter").GetComponent<RectTransform>()->ScreenRect();
     open.height = pill.y - open.y;  // below the counter too
     for (int i = 0; i < petals; ++i) {
       const Rect shown = test::OnScreen(*Camera::Main(), *Live(PetalPath(i)).GetComponent<MeshRenderer>());

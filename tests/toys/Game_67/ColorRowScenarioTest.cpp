@@ -68,7 +68,7 @@ TEST_F(ColorRowScenario, TilesDraggedIntoOrderChimeOnceLockTheRowAndANewRowFollo
   EXPECT_EQ(CountSounds(dump, "sort_chime"), 1u);
   EXPECT_EQ(CountHaptics(dump, "medium_impact"), 1u);
   EXPECT_EQ(Row(dump)["number"], 1);
-  EXPECT_EQ(Fields(dump, "ColorCanvas/SolvedCount/numberText", "Text")["text"], "1");
+  EXPECT_EQ(Fields(dump, "ColorCanvas/CounterGroup/Counter/_txtShow", "Text")["text"], "1");
   EXPECT_EQ(Fields(dump, kRow, "CanvasGroup")["blocksRaycasts"], false);
 
   // Locked: a drag moves nothing.
@@ -137,7 +137,7 @@ TEST_F(ColorRowScenario, TheRowAndStripShowClearOfTheWidgets) {
     Screen::SetResolution(size.x, size.y, true);
     Script("frames 1");
     Rect open = test::OpenArea({"AdBanner"});
-    open.height = Live("ColorCanvas/SolvedCount").GetComponent<RectTransform>()->ScreenRect().y - open.y;
+    open.height = Live("ColorCanvas/CounterGroup/Counter").GetComponent<RectTransform>()->ScreenRect().y - open.y;
     for (const char* part : {"ColorCanvas/Card", "ColorCanvas/ColorRow", "ColorCanvas/GradientStrip"})
       EXPECT_TRUE(test::Inside(Live(part).GetComponent<RectTransform>()->ScreenRect(), open)) << part;
   }
