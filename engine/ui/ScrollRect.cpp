@@ -64,6 +64,23 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& item) {
+  if (!content) return;
+  const RectFrame view = ViewRect().Frame();
+  const Rect seen = view.ScreenRect(), wanted = item.ScreenRect();
+  vec2 pixels(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (wanted.min()[axis] < seen.min()[axis])
+      pixels[axis] = seen.min()[axis] - wanted.min()[axis];
+    else if (wanted.max()[axis] > seen.max()[axis])
+      pixels[axis] = seen.max()[axis] - wanted.max()[axis];
+  }
+  const vec2 shift = view.ToLayout(view.offset + pixels) - view.ToLayout(view.offset);
+  content->anchoredPosition += shift + OutOfBounds(shift);
+  StopMovement();
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

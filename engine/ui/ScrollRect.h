@@ -27,6 +27,9 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
+  // Scrolls at once, the least way, until `item` (inside the content) lies wholly in the viewport,
+  // or as near as the content's ends allow.
+  void ScrollIntoView(const RectTransform& item);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
