@@ -2,7 +2,11 @@
 #include "app/BuildList.h"
 
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_13/Game_13.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_29/Game_29.h"
+#include "toys/Game_37/Game_37.h"
+#include "toys/Game_55/Game_55.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
@@ -17,6 +21,10 @@ std::vector<ToyEntry> AllToys() {
       ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      Game_55Toy(),
+      Game_13Toy(),
+      Game_37Toy(),
+      Game_29Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
