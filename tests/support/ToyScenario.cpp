@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/monkey/AllowedErrorLines.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace vindra::test {
@@ -59,6 +60,23 @@ bool ToyScenario::Open(ToyEntry toy, uint64_t seed) {
   std::string scene = toy.info.sceneName;
   BootShell({std::move(toy)}, seed);
   return _session->OpenScene(scene);
+}
+
+bool ToyScenario::OpenFromItsCard(ToyEntry toy) {
+  const std::string scene = toy.info.sceneName;
+  BootShell({std::move(toy)});
+  Script("waitscene 1\nwait 5\nclick " + scene + "\nwait 1\nclick btn_Close\nwaitscene " + scene);
+  const nlohmann::ordered_json dump = Dump();
+  return dump["scene"]["name"] == scene && dump["timeouts"].empty();
+}
+
+void ToyScenario::AtEachScreenShape(const std::function<void()>& check) {
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    check();
+  }
 }
 
 void ToyScenario::Script(const std::string& text) {

@@ -55,11 +55,7 @@ void MakeController(Camera& camera, const std::shared_ptr<Texture>& spark) {
 }  // namespace
 
 void BuildFireworksScene(Scene&) {
-  ToyStageDef stage;
-  stage.camera = {{0, 0, -10}, {0, 0, 0}, 40, Hex(0x1f2354), true, 6.4f};
-  stage.backdropTop = Hex(0x1f2354);
-  stage.backdropBottom = Hex(0x3b3a7a);
-  Camera* camera = MakeToyStage(stage);
+  Camera* camera = MakeFlatStage(Hex(0x1f2354), Hex(0x3b3a7a));
   MakeNightSky(kSkyZ);
   MakeController(*camera, MakeSparkTexture());
 }

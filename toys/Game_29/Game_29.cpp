@@ -6,6 +6,7 @@
 #include "engine/procedural/ImageDraw.h"
 #include "toys/Game_29/WipeSounds.h"
 #include "toys/Game_29/scene.h"
+#include "toys/Kit/WindowView.h"
 #include "ui/UIMain.h"
 
 namespace vindra {
@@ -14,9 +15,8 @@ namespace {
 
 // A window pane with a wiped swirl cleared through it and a few drops.
 Image DrawWipingIcon(int size) {
-  Image icon(size, size, Colors::clear);
+  Image icon = DrawPaneIcon(size);
   const float s = static_cast<float>(size);
-  FillRoundedRect(icon, vec2(0.16f, 0.12f) * s, vec2(0.84f, 0.88f) * s, 0.1f * s, {});
   const std::array<vec2, 5> swipe{{{0.3f, 0.62f}, {0.45f, 0.72f}, {0.62f, 0.62f}, {0.46f, 0.48f}, {0.68f, 0.34f}}};
   std::array<vec2, 5> pixels;
   for (size_t i = 0; i < swipe.size(); ++i) pixels[i] = swipe[i] * s;

@@ -83,11 +83,7 @@ void MakeCleanScript(MeshRenderer& fog) {
 }  // namespace
 
 void BuildGlassWipingScene(Scene&) {
-  ToyStageDef stage;
-  stage.camera = {{0, 0, -10}, {0, 0, 0}, 40, Hex(0xeef0f8), true, 6.4f};
-  stage.backdropTop = Hex(0xe4e9f8);
-  stage.backdropBottom = Hex(0xf6ecef);
-  Camera* camera = MakeToyStage(stage);
+  Camera* camera = MakeFlatStage(Hex(0xe4e9f8), Hex(0xf6ecef));
   const WindowViewDef view = SeasideMorning();
   MakeWindowView(view);
   MeshRenderer* fog = MakeFog(view.pane);

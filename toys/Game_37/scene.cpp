@@ -63,8 +63,8 @@ void BuildBreathScene(Scene&) {
   Picture("GuideRing", root, kCentre, kDisc * BreathController::kInScale, RingPicture(), Hex(0xb3a2ee, 0.55f));
   RectTransform* circle = CreateRect("BreathCircle", root);
   Place(*circle, {{0.5f, 0.5f}, {0.5f, 0.5f}, kCentre, vec2(kDisc)});
-  Picture("Glow", circle->transform(), {0, 0}, kDisc * 1.7f, MakeGlowSprite({256, Colors::white, 1.8f}),
-          Hex(0xcdbdf7, 0.55f));
+  Picture("Glow", circle->transform(), {0, 0}, kDisc * 1.5f, MakeGlowSprite({256, Colors::white, 1.6f}),
+          Hex(0xcdbdf7, 0.6f));
   Picture("Disc", circle->transform(), {0, 0}, kDisc, DiscPicture(), Colors::white);
   Text* label = MakeLabel("textBreath", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, kCentre, {400, 80}}, "", 44, kInk,
                           TextAnchor::MiddleCenter, true);

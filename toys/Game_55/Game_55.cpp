@@ -7,6 +7,7 @@
 #include "engine/procedural/ImageDraw.h"
 #include "toys/Game_55/PaneSounds.h"
 #include "toys/Game_55/scene.h"
+#include "toys/Kit/WindowView.h"
 
 namespace vindra {
 
@@ -14,9 +15,8 @@ namespace {
 
 // A rounded pane with a star crack through it.
 Image DrawBrokenGlassIcon(int size) {
-  Image icon(size, size, Colors::clear);
+  Image icon = DrawPaneIcon(size);
   const float s = static_cast<float>(size);
-  FillRoundedRect(icon, vec2(0.16f, 0.12f) * s, vec2(0.84f, 0.88f) * s, 0.1f * s, {});
   const vec2 centre = vec2(0.46f, 0.56f) * s;
   const std::array<float, 7> reach{0.3f, 0.22f, 0.34f, 0.26f, 0.36f, 0.24f, 0.3f};
   for (size_t i = 0; i < reach.size(); ++i) {

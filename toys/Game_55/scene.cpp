@@ -18,7 +18,7 @@ namespace vindra {
 namespace {
 
 constexpr char kCrackTemplate[] = "BrokenGlass/Crack";
-constexpr float kCrackSize = 2.8f;  // world units across; the pane is about 6 wide
+constexpr float kCrackSize = 2.5f;  // world units across; the pane is about 6 wide
 
 std::vector<std::shared_ptr<Texture>> CrackPictures() {
   std::vector<std::shared_ptr<Texture>> pictures;
@@ -50,11 +50,7 @@ void MakeController(Camera& camera) {
 }  // namespace
 
 void BuildBrokenGlassScene(Scene&) {
-  ToyStageDef stage;
-  stage.camera = {{0, 0, -10}, {0, 0, 0}, 40, Hex(0xf3eefa), true, 6.4f};
-  stage.backdropTop = Hex(0xf1e9fb);
-  stage.backdropBottom = Hex(0xfbefe9);
-  Camera* camera = MakeToyStage(stage);
+  Camera* camera = MakeFlatStage(Hex(0xf1e9fb), Hex(0xfbefe9));
   MakeWindowView({});
   RegisterCrack();
   MakeController(*camera);

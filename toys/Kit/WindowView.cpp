@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/procedural/BoxShapes.h"
+#include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/ValueNoise.h"
 #include "toys/Kit/FlatShapes.h"
 
@@ -101,10 +102,10 @@ void MakeSheen(const WindowViewDef& def) {
   const Rect& p = def.pane;
   FlatShapes sheen(def.frameZ + 0.2f);
   sheen.Rectangle({p.x, p.max().y - 0.35f}, p.max(), Color(0.35f, 0.3f, 0.45f, 0), Color(0.35f, 0.3f, 0.45f, 0.16f));
-  for (const vec2 band : {vec2(0.08f, 0.5f), vec2(0.56f, 0.16f)}) {
+  for (const vec2 band : {vec2(0.1f, 0.14f), vec2(0.3f, 0.05f)}) {
     const float x0 = p.x + band.x * p.width, width = band.y * p.width, slant = 0.55f * p.width;
     const vec2 corners[] = {{x0, p.y}, {x0 + width, p.y}, {x0 + width + slant, p.max().y}, {x0 + slant, p.max().y}};
-    sheen.ConvexPolygon(corners, Color(1, 1, 1, 0.07f));
+    sheen.ConvexPolygon(corners, Color(1, 1, 1, 0.09f));
   }
   FlatObject("GlassSheen", std::move(sheen), true);
 }
@@ -132,6 +133,13 @@ void MakeWindowView(const WindowViewDef& def) {
   MakeLandscape(def);
   MakeSheen(def);
   MakeFrame(def);
+}
+
+Image DrawPaneIcon(int size) {
+  Image icon(size, size, Colors::clear);
+  const float s = static_cast<float>(size);
+  FillRoundedRect(icon, vec2(0.16f, 0.12f) * s, vec2(0.84f, 0.88f) * s, 0.1f * s, {});
+  return icon;
 }
 
 }  // namespace vindra

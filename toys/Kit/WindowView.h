@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/image/Image.h"
 #include "engine/math/Math.h"
 
 namespace vindra {
@@ -32,5 +33,9 @@ struct WindowViewDef {
 
 // Builds the landscape ("WindowView"), the sun's glow and the frame ("WindowFrame").
 void MakeWindowView(const WindowViewDef& def);
+
+// The home card's picture of a pane, a white rounded rectangle on transparent, for a toy's icon
+// to draw on.
+Image DrawPaneIcon(int size);
 
 }  // namespace vindra

@@ -132,12 +132,9 @@ TEST_F(FireworksScenario, ManyBurstsComeFromEveryTemplateAndAreAllCleared) {
 }
 
 TEST_F(FireworksScenario, OpensFromItsCard) {
-  BootShell({Game_13Toy()});
-  Script("waitscene 1\nwait 5\nclick Game_13\nwait 1\nclick btn_Close\nwaitscene Game_13\nwait 0.5\ntap 0.5 0.5\nframes 1");
-  const ordered_json dump = Dump();
-  EXPECT_EQ(dump["scene"]["name"], "Game_13");
-  EXPECT_TRUE(dump["timeouts"].empty());
-  EXPECT_EQ(Fireworks(dump).size(), 1u);
+  ASSERT_TRUE(OpenFromItsCard(Game_13Toy()));
+  Script("wait 0.5\ntap 0.5 0.5\nframes 1");
+  EXPECT_EQ(Fireworks(Dump()).size(), 1u);
 }
 
 }  // namespace

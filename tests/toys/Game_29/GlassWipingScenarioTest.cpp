@@ -102,25 +102,16 @@ TEST_F(GlassWipingScenario, WithSoundOffTheCleanPaneIsRestoredSilently) {
 }
 
 TEST_F(GlassWipingScenario, TheWindowStaysClearOfTheOverlayAndTheBanner) {
-  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    Screen::SetResolution(size.x, size.y, true);
-    Script("frames 1");
+  AtEachScreenShape([] {
     const Rect open = test::OpenArea({"AdBanner"});
-    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
-      if (renderer->gameObject().name == "FoggedPane" ||
-          (renderer->transform().Parent() && renderer->transform().Parent()->gameObject().name == "WindowFrame"))
-        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *renderer), open)) << renderer->gameObject().name;
-  }
+    EXPECT_EQ(test::MeshesOutside("WindowFrame", open), std::vector<std::string>{});
+    EXPECT_EQ(test::MeshesOutside("FoggedPane", open), std::vector<std::string>{});
+  });
 }
 
 TEST_F(GlassWipingScenario, OpensFromItsCard) {
-  BootShell({Game_29Toy()});
-  Script("waitscene 1\nwait 5\nclick Game_29\nwait 1\nclick btn_Close\nwaitscene Game_29\nwait 0.5\n"
-         "drag 0.2 0.5 0.8 0.5 0.2\nframes 1");
-  const ordered_json dump = Dump();
-  EXPECT_EQ(dump["scene"]["name"], "Game_29");
-  EXPECT_TRUE(dump["timeouts"].empty());
+  ASSERT_TRUE(OpenFromItsCard(Game_29Toy()));
+  Script("wait 0.5\ndrag 0.2 0.5 0.8 0.5 0.2\nframes 1");
   EXPECT_LT(FindObjectOfType<ChangeCounter>()->Ratio(), 0.97f);
 }
 

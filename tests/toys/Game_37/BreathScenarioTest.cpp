@@ -98,24 +98,19 @@ TEST_F(BreathScenario, AnHourOfCyclesStaysOnTime) {
 
 TEST_F(BreathScenario, TheCircleAtItsLargestStaysClearOfTheOverlayAndTheBanner) {
   StepTo(3.5);
-  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    Screen::SetResolution(size.x, size.y, true);
-    Script("frames 1");
+  AtEachScreenShape([] {
     const Rect open = test::OpenArea({"AdBanner"});
-    for (const char* part : {"Disc", "GuideRing"})
-      for (RectTransform* rect : FindObjectsOfType<RectTransform>())
-        if (rect->gameObject().name == part) EXPECT_TRUE(test::Inside(rect->ScreenRect(), open)) << part;
-  }
+    for (RectTransform* rect : FindObjectsOfType<RectTransform>())
+      if (rect->gameObject().name == "Disc" || rect->gameObject().name == "GuideRing") {
+        EXPECT_TRUE(test::Inside(rect->ScreenRect(), open)) << rect->gameObject().name;
+      }
+  });
 }
 
 TEST_F(BreathScenario, OpensFromItsCard) {
-  BootShell({Game_37Toy()});
-  Script("waitscene 1\nwait 5\nclick Game_37\nwait 1\nclick btn_Close\nwaitscene Game_37\nframes 1");
-  const ordered_json dump = Dump();
-  EXPECT_EQ(dump["scene"]["name"], "Game_37");
-  EXPECT_TRUE(dump["timeouts"].empty());
-  EXPECT_EQ(CountSounds(dump, "breath_in"), 1u);
+  ASSERT_TRUE(OpenFromItsCard(Game_37Toy()));
+  Script("frames 1");
+  EXPECT_EQ(CountSounds(Dump(), "breath_in"), 1u);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_55/BrokenGlassController.h"
@@ -80,7 +79,9 @@ TEST_F(BrokenGlassScenario, AHeldFingerCracksAgainAfterEachCoolDownAndTheCracksS
   double last = -1;
   for (const auto& sound : dump["sounds"]) {
     if (sound["clip"] != "pane_crack") continue;
-    if (last >= 0) EXPECT_GE(sound["time"].get<double>() - last, 0.35 - 1e-6);
+    if (last >= 0) {
+      EXPECT_GE(sound["time"].get<double>() - last, 0.35 - 1e-6);
+    }
     last = sound["time"].get<double>();
   }
   EXPECT_GE(Sounds(dump), 26u);
@@ -133,24 +134,13 @@ TEST_F(BrokenGlassScenario, TweensOutliveNoControllerTheyCallBack) {
 }
 
 TEST_F(BrokenGlassScenario, TheWindowStaysClearOfTheOverlayAndTheBanner) {
-  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
-    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-    Screen::SetResolution(size.x, size.y, true);
-    Script("frames 1");
-    const Rect open = test::OpenArea({"AdBanner"});
-    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
-      if (renderer->transform().Parent() && renderer->transform().Parent()->gameObject().name == "WindowFrame")
-        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *renderer), open)) << renderer->gameObject().name;
-  }
+  AtEachScreenShape([] { EXPECT_EQ(test::MeshesOutside("WindowFrame", test::OpenArea({"AdBanner"})), std::vector<std::string>{}); });
 }
 
 TEST_F(BrokenGlassScenario, OpensFromItsCard) {
-  BootShell({Game_55Toy()});
-  Script("waitscene 1\nwait 5\nclick Game_55\nwait 1\nclick btn_Close\nwaitscene Game_55\nwait 0.5\ntap 0.5 0.5\nframes 1");
-  const ordered_json dump = Dump();
-  EXPECT_EQ(dump["scene"]["name"], "Game_55");
-  EXPECT_TRUE(dump["timeouts"].empty());
-  EXPECT_EQ(Visible(dump), 1);
+  ASSERT_TRUE(OpenFromItsCard(Game_55Toy()));
+  Script("wait 0.5\ntap 0.5 0.5\nframes 1");
+  EXPECT_EQ(Visible(Dump()), 1);
 }
 
 }  // namespace
