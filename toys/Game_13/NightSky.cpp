@@ -47,7 +47,7 @@ void Hills(FlatShapes& land) {
   std::vector<float> heights(48);
   for (size_t i = 0; i < heights.size(); ++i) {
     const float u = static_cast<float>(i) / (heights.size() - 1);
-    heights[i] = kHorizon + 1.5f + 2.4f * (FractalNoise({u * 3.0f, 0.3f}, {7, 3, 0.5f}) - 0.5f);
+    heights[i] = kHorizon + 2.0f + 2.4f * (FractalNoise({u * 3.0f, 0.3f}, {7, 3, 0.5f}) - 0.5f);
   }
   land.Ridge(kLeft, kRight, heights, kBottom, {kHills, Hex(0x55539a), kHorizon, kHorizon + 2.4f});
 }

@@ -84,7 +84,8 @@ TEST_F(BreathScenario, SoundSwitchedOffMidPhaseSilencesOnlyTheNextCues) {
   EXPECT_EQ(Label(), "Breath In");
   EXPECT_EQ(Taps(), 2u);
   EXPECT_EQ(Cues("breath_in"), 1u);
-  for (const auto& voice : Object(Dump(), "BreathController")["audio"]) EXPECT_FALSE(voice["muted"]);
+  const ordered_json dump = Dump();
+  for (const auto& voice : Object(dump, "BreathController")["audio"]) EXPECT_FALSE(voice["muted"]);
 }
 
 TEST_F(BreathScenario, AnHourOfCyclesStaysOnTime) {
