@@ -1,6 +1,7 @@
 // CPU particles drawn as camera-facing quads or as streaks along their flight: bursts and a steady
 // rate, lifetime, speed, size and colour with their change over life, gravity, drag, and world or
-// local simulation space.
+// local simulation space. Copies of an object (ObjectCopy) carry its particle settings, so an
+// inactive effect can serve as the template of many.
 #pragma once
 
 #include <memory>
@@ -15,10 +16,12 @@ class ParticleSystem : public Renderer {
  public:
   struct Range {
     float min = 1, max = 1;
+    friend vec2 FieldValue(const Range& r) { return {r.min, r.max}; }
   };
   struct Burst {
     float time = 0;  // seconds into each cycle
     int count = 10;
+    friend vec2 FieldValue(const Burst& b) { return {b.time, static_cast<float>(b.count)}; }
   };
   // Circle: a ring of `radius` in the object's x/y plane, each particle flying straight outwards.
   enum class Shape { Point, Sphere, Hemisphere, Cone, Box, Circle };
@@ -34,6 +37,7 @@ class ParticleSystem : public Renderer {
   Range startSize{0.1f, 0.2f};
   Color startColorA = Colors::white;  // each particle picks a colour between A and B
   Color startColorB = Colors::white;
+  std::vector<Color> startColors;  // when not empty, each particle picks one of these instead
   float gravityModifier = 0;  // × the usual 9.81 m/s² downwards
   float drag = 0;             // fraction of speed lost per second
   // Emission.
@@ -65,6 +69,7 @@ class ParticleSystem : public Renderer {
   void Collect(DrawCollector& out) override;
   Bounds WorldBounds() const override;
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<ParticleSystem>(); }
 
  private:
   struct Particle {

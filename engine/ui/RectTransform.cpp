@@ -2,7 +2,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -87,8 +86,6 @@ RectTransform* CreateRect(std::string name, Transform& parent) {
 std::optional<vec2> WidgetScreenCentre(GameObject& object) {
   const auto* rect = object.GetComponent<RectTransform>();
   if (!rect || !object.ActiveInHierarchy()) return std::nullopt;
-  if (auto* scroll = object.GetComponentInParent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
-    scroll->ScrollIntoView(*rect);
   return rect->ScreenRect().center();
 }
 

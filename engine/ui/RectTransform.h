@@ -70,8 +70,7 @@ T* CreateWidget(std::string name, Transform& parent) {
 }
 
 // Where the object's rectangle centre is on screen in pixels; none when the object is inactive
-// or has no RectTransform. A widget in a scroll view is first scrolled into view, as a finger
-// would before tapping it. The scenario runner's `click` taps there.
+// or has no RectTransform. The scenario runner's `click` taps there.
 std::optional<vec2> WidgetScreenCentre(GameObject& object);
 
 }  // namespace vindra

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
@@ -47,18 +45,6 @@ inline Rect OnScreen(const Camera& camera, const MeshRenderer& renderer) {
 
 inline bool Inside(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
-}
-
-// The names of the meshes named `name`, or under an object named so, that are not wholly inside
-// `open` as the main camera sees them.
-inline std::vector<std::string> MeshesOutside(std::string_view name, const Rect& open) {
-  std::vector<std::string> outside;
-  for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
-    const Transform* parent = renderer->transform().Parent();
-    const bool named = renderer->gameObject().name == name || (parent && parent->gameObject().name == name);
-    if (named && !Inside(OnScreen(*Camera::Main(), *renderer), open)) outside.push_back(renderer->gameObject().name);
-  }
-  return outside;
 }
 
 }  // namespace vindra::test

@@ -60,6 +60,18 @@ TEST_F(ScrollRectTest, DragFromAButtonScrollsInsteadOfClicking) {
   EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(ScrollRectTest, AnItemBelowTheFoldIsScrolledIntoViewAndStillClicks) {
+  RectTransform& last = *scroll->content->transform().GetChild(19)->gameObject().GetComponent<RectTransform>();
+  const std::optional<vec2> centre = WidgetCentreInView(last.gameObject());
+  ASSERT_TRUE(centre);
+  EXPECT_FLOAT_EQ(Offset(), 590) << "just far enough to show it whole, over the grid's padding";
+  Tap(*centre);
+  EXPECT_EQ(clicked, std::vector<int>{19});
+  RectTransform& first = *scroll->content->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
+  scroll->ScrollToShow(first);
+  EXPECT_FLOAT_EQ(Offset(), 10) << "back until its top shows";
+}
+
 TEST_F(ScrollRectTest, ContentStaysWithinTheViewport) {
   DragFinger({360, 600}, {360, 300});  // pulling the top down
   EXPECT_FLOAT_EQ(Offset(), 0);
@@ -104,21 +116,6 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_FLOAT_EQ(Offset(), 100);
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100)), nullptr);  // above the viewport's top at 940
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
-}
-
-// The runner's click finds a widget as a finger would: one hidden below the viewport is scrolled
-// just into view first; one in view stays where it is.
-TEST_F(ScrollRectTest, AClickedWidgetOutOfViewIsScrolledJustIntoViewFirst) {
-  GameObject& first = scroll->content->transform().GetChild(0)->gameObject();
-  GameObject& last = scroll->content->transform().GetChild(19)->gameObject();
-  ASSERT_TRUE(WidgetScreenCentre(first));
-  EXPECT_FLOAT_EQ(Offset(), 0) << "in view already";
-  const std::optional<vec2> at = WidgetScreenCentre(last);
-  ASSERT_TRUE(at);
-  EXPECT_FLOAT_EQ(Offset(), 590) << "its bottom edge meets the viewport's, the padding below it still hidden";
-  EXPECT_TRUE((Rect{160, 340, 400, 600}.Contains(*at)));
-  Tap(*at);
-  EXPECT_EQ(clicked, std::vector<int>{19});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/graphics/ChangeCounter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/PaintableTexture.h"
-#include "support/OpenArea.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_29/Game_29.h"
 
@@ -102,10 +102,10 @@ TEST_F(GlassWipingScenario, WithSoundOffTheCleanPaneIsRestoredSilently) {
 }
 
 TEST_F(GlassWipingScenario, TheWindowStaysClearOfTheOverlayAndTheBanner) {
-  AtEachScreenShape([] {
+  test::AtEveryScreenShape([this] { Script("frames 1"); }, [] {
     const Rect open = test::OpenArea({"AdBanner"});
-    EXPECT_EQ(test::MeshesOutside("WindowFrame", open), std::vector<std::string>{});
-    EXPECT_EQ(test::MeshesOutside("FoggedPane", open), std::vector<std::string>{});
+    EXPECT_TRUE(test::ShowWithin(open, {"Left", "Right", "Top", "Sill"}));
+    EXPECT_TRUE(test::ShowWithin(open, {"FoggedPane"}));
   });
 }
 

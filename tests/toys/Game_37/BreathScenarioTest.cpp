@@ -9,7 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/OpenArea.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_37/BreathController.h"
 #include "toys/Game_37/Game_37.h"
@@ -99,7 +99,7 @@ TEST_F(BreathScenario, AnHourOfCyclesStaysOnTime) {
 
 TEST_F(BreathScenario, TheCircleAtItsLargestStaysClearOfTheOverlayAndTheBanner) {
   StepTo(3.5);
-  AtEachScreenShape([] {
+  test::AtEveryScreenShape([this] { Script("frames 1"); }, [] {
     const Rect open = test::OpenArea({"AdBanner"});
     for (RectTransform* rect : FindObjectsOfType<RectTransform>())
       if (rect->gameObject().name == "Disc" || rect->gameObject().name == "GuideRing") {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Objects.h"
-#include "support/OpenArea.h"
+#include "support/ScreenShapes.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_55/BrokenGlassController.h"
 #include "toys/Game_55/Game_55.h"
@@ -134,7 +134,9 @@ TEST_F(BrokenGlassScenario, TweensOutliveNoControllerTheyCallBack) {
 }
 
 TEST_F(BrokenGlassScenario, TheWindowStaysClearOfTheOverlayAndTheBanner) {
-  AtEachScreenShape([] { EXPECT_EQ(test::MeshesOutside("WindowFrame", test::OpenArea({"AdBanner"})), std::vector<std::string>{}); });
+  test::AtEveryScreenShape([this] { Script("frames 1"); }, [] {
+    EXPECT_TRUE(test::ShowWithin(test::OpenArea({"AdBanner"}), {"Left", "Right", "Top", "Sill"}));
+  });
 }
 
 TEST_F(BrokenGlassScenario, OpensFromItsCard) {
