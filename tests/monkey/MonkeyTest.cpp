@@ -57,7 +57,10 @@ TEST(MonkeyJourney, EveryToyFromItsHomeCardAndBackHome) {
   auto session = Session(MakeAppContent(AllToys()));
   const MonkeyReport report = JourneyAsMonkey(*session, scenes, kSeed, kJourneySecondsEach);
   EXPECT_TRUE(report.faults.empty()) << DescribeFaults(report);
-  EXPECT_EQ(report.visits, static_cast<int>(scenes.size()));
+  // Every toy played its full turn; a stray tap on the overlay's home button comes back through
+  // the card, a second visit of that toy.
+  EXPECT_GE(report.playedSeconds, kJourneySecondsEach * static_cast<double>(scenes.size()));
+  EXPECT_GE(report.visits, static_cast<int>(scenes.size()));
   EXPECT_EQ(session->engine().scenes.ActiveScene().Name(), "Home");
 }
 
