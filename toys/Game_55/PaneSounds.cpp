@@ -14,7 +14,7 @@ std::vector<float> PaneCrack() {
   std::vector<float> out(SampleCount(0.7));
   float at = 0;
   for (int i = 0; i < 7; ++i) {
-    AddNoiseBurst(out, SampleCount(at),  noise,
+    AddNoiseBurst(out, SampleCount(at), noise,
                   {.centreHz = noise.Range(1800, 3600),
                    .q = 1.2f,
                    .amplitude = noise.Range(0.35f, 0.8f) * (1 - 0.08f * i),
