@@ -5,6 +5,7 @@
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_71/Game_71.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
@@ -17,6 +18,7 @@ std::vector<ToyEntry> AllToys() {
       ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      Game_71Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

@@ -51,6 +51,12 @@ void PressMorph::Play(bool toPressed, const Object& owner, std::function<void()>
       });
 }
 
+void PressMorph::HoldPressedBy(float amount) {
+  isChange = true;
+  _toPressed = true;
+  Blend(Math::Clamp01(amount));
+}
+
 void PressMorph::Blend(float t) {
   const std::vector<vec3>& from = _toPressed ? originalVertices : targetVertices;
   const std::vector<vec3>& to = _toPressed ? targetVertices : originalVertices;

@@ -44,6 +44,9 @@ class PressMorph {
   // until the morph completes; then the final shape is in the mesh and `onComplete` runs. The
   // tween dies with `owner`.
   void Play(bool toPressed, const Object& owner, std::function<void()> onComplete = {}, float duration = kDuration);
+  // Holds the shape `amount` of the way from the released shape to the pressed one (clamped to
+  // [0, 1]) and sets isChange, so that the per-frame write shows it.
+  void HoldPressedBy(float amount);
   // The per-frame write: the working set into the mesh, normals and bounds recomputed, while a
   // morph runs.
   void WriteWhileChanging();
