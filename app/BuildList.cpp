@@ -3,8 +3,12 @@
 
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_33/Game_33.h"
+#include "toys/Game_39/Game_39.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_58/Game_58.h"
+#include "toys/Game_59/Game_59.h"
 #include "toys/Game_71/Game_71.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -19,6 +23,10 @@ std::vector<ToyEntry> AllToys() {
       Game_66Toy(),
       Game_20Toy(),
       Game_71Toy(),
+      Game_58Toy(),
+      Game_33Toy(),
+      Game_39Toy(),
+      Game_59Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
