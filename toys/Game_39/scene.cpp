@@ -83,7 +83,9 @@ std::vector<Domino*> MakeDominoes() {
     domino->transform().SetEulerAngles({0, spots[i].yawDegrees, 0});
     domino->GetComponent<BoxCollider>()->SetSize(kDominoSize);
     auto* body = domino->gameObject().AddComponent<Rigidbody>();
-    body->SetMass(0.3f);
+    // Light enough that settling onto the felt, where a domino starts and stands up again, stays
+    // under the impulse that clicks.
+    body->SetMass(0.25f);
     body->SetInterpolation(RigidbodyInterpolation::Interpolate);
     dominoes.push_back(domino->gameObject().AddComponent<Domino>());
   }
