@@ -1,6 +1,8 @@
 // The toy's build-list entry and its home-menu icon: a paper ball flying into a bin.
 #include "toys/Game_33/Game_33.h"
 
+#include <utility>
+
 #include "engine/procedural/ImageDraw.h"
 #include "toys/Game_33/TrashSounds.h"
 #include "toys/Game_33/scene.h"
@@ -16,13 +18,14 @@ Image DrawTrashIcon(int size) {
   const float u = size / 160.0f;
   const Paint white{Colors::white};
   const Paint erase{Colors::white, PaintMode::Erase};
-  const std::vector<vec2> bin{vec2(58, 18) * u, vec2(122, 18) * u, vec2(130, 86) * u, vec2(50, 86) * u};
+  const std::vector<vec2> bin{vec2(66, 14) * u, vec2(126, 14) * u, vec2(134, 80) * u, vec2(58, 80) * u};
   FillPolygon(icon, bin, white, 4 * u);
-  FillRoundedRect(icon, vec2(44, 82) * u, vec2(136, 96) * u, 6 * u, white);
-  for (const float x : {72.0f, 90.0f, 108.0f}) DrawLine(icon, vec2(x, 30) * u, vec2(x * 1.01f, 74) * u, 5 * u, erase);
-  FillCircle(icon, vec2(34, 128) * u, 17 * u, white);
-  DrawLine(icon, vec2(27, 134) * u, vec2(39, 124) * u, 3 * u, erase);
-  for (const vec2 dot : {vec2(58, 138), vec2(80, 136), vec2(98, 126)}) FillCircle(icon, dot * u, 4 * u, white);
+  FillRoundedRect(icon, vec2(52, 76) * u, vec2(140, 90) * u, 6 * u, white);
+  for (const float x : {80.0f, 96.0f, 112.0f}) DrawLine(icon, vec2(x, 26) * u, vec2(x * 1.01f, 68) * u, 5 * u, erase);
+  FillCircle(icon, vec2(40, 124) * u, 24 * u, white);
+  for (const auto& [from, to] : {std::pair{vec2(28, 130), vec2(44, 118)}, {vec2(38, 138), vec2(52, 128)}, {vec2(30, 114), vec2(40, 108)}})
+    DrawLine(icon, from * u, to * u, 3.5f * u, erase);
+  for (const vec2 dot : {vec2(74, 134), vec2(92, 128), vec2(106, 114)}) FillCircle(icon, dot * u, 4.5f * u, white);
   return icon;
 }
 

@@ -45,12 +45,12 @@ void MakePlant(const vec3& at) {
 }  // namespace
 
 void MakePaperRoom() {
-  MakeSlab("Floor", {6.4f, 0.2f, 11}, {0, -0.1f, 2.8f}, Matte("Floor", 0xf3c89e));
-  MakeSlab("BackWall", {6.4f, 4, 0.2f}, {0, 2, 7.4f}, Matte("BackWall", 0xd3dcfd));
+  MakeSlab("Floor", {6.4f, 0.2f, 11}, {0, -0.1f, 2.8f}, Matte("Floor", 0xf2bd8c));
+  MakeSlab("BackWall", {6.4f, 4, 0.2f}, {0, 2, 7.4f}, Matte("BackWall", 0xc5d3ff));
   for (const float side : {-1.0f, 1.0f})
-    MakeSlab(side < 0 ? "LeftWall" : "RightWall", {0.2f, 4, 11}, {side * 3.2f, 2, 2.8f}, Matte("SideWall", 0xe2d7fb));
+    MakeSlab(side < 0 ? "LeftWall" : "RightWall", {0.2f, 4, 11}, {side * 3.2f, 2, 2.8f}, Matte("SideWall", 0xd8c8fb));
   MakeSlab("Skirting", {6.3f, 0.18f, 0.06f}, {0, 0.09f, 7.27f}, Matte("Skirting", 0xfdf8f2), false);
-  MeshRenderer* rug = MakeMeshObject("Rug", MakeCylinder({1.7f, 0.02f, 40}), Matte("Rug", 0xf6b3c6));
+  MeshRenderer* rug = MakeMeshObject("Rug", MakeCylinder({1.7f, 0.02f, 40}), Matte("Rug", 0xf7a5bd));
   rug->transform().SetPosition({0, 0.01f, 3.2f});
   rug->transform().SetLocalScale({1.1f, 1, 0.8f});
   // A window on the back wall: a frame and a pale sky.
@@ -61,7 +61,7 @@ void MakePaperRoom() {
 }
 
 Transform* MakeBin() {
-  auto plastic = Material::Make("Bin", Hex(0x9fc9ef));
+  auto plastic = Material::Make("Bin", Hex(0x8fc0f0));
   plastic->SetFloat("_Glossiness", 0.4f);
   LatheDef lathe;
   lathe.segments = 32;

@@ -69,6 +69,7 @@ void BuildTrashScene(Scene&) {
   stage.camera = {{0, 4.3f, -2.1f}, {0, -0.2f, 4.3f}, 52, Hex(0xeef1fb)};
   stage.light.eulerDegrees = {55, -25, 0};
   stage.light.intensity = 0.9f;
+  stage.light.ambient = Hex(0xa79fb5);  // a warm room
   Camera* camera = MakeToyStage(stage);
   MakePaperRoom();
   RegisterPaperBall();

@@ -25,8 +25,10 @@ Image DrawAquariumIcon(int size) {
   FillPolygon(icon, std::vector<vec2>{vec2(112, 70) * u, vec2(142, 96) * u, vec2(136, 70) * u, vec2(142, 44) * u}, {}, 3 * u);
   FillCircle(icon, vec2(56, 76) * u, 6 * u, {Colors::white, PaintMode::Erase});
   DrawArc(icon, vec2(96, 70) * u, 18 * u, 120, 240, 4 * u, {Colors::white, PaintMode::Erase});
-  for (const auto& [x, y, r] : {std::array<float, 3>{30, 108, 7}, {40, 128, 5}, {28, 144, 4}})
-    DrawArc(icon, vec2(x, y) * u, r * u, 0, 360, 3 * u, {});
+  for (const auto& [x, y, r] : {std::array<float, 3>{30, 104, 10}, {44, 126, 8}, {28, 144, 6}}) {
+    FillCircle(icon, vec2(x, y) * u, r * u, {});
+    FillCircle(icon, vec2(x, y) * u, (r - 4) * u, {Colors::white, PaintMode::Erase});
+  }
   return icon;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_33/DragController.h"
 #include "toys/Game_33/Game_33.h"
@@ -73,6 +75,19 @@ TEST_F(PaperBallScenario, FiveBallsInTheBinCountToFiveEmptyItIntoThePoolAndMoveI
   Script("wait 1");
   EXPECT_NEAR(glm::distance(Controller().tranXotRac->Position(), Controller().nowPosTrans->Position()), 0, 1e-4f)
       << "the bin has glided to its new place";
+}
+
+TEST_F(PaperBallScenario, TheBinInEachOfItsPlacesAndTheScoreStayInTheOpen) {
+  const MeshRenderer& bin = *Controller().tranXotRac->gameObject().GetComponent<MeshRenderer>();
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    const Rect open = test::OpenArea({});
+    for (Transform* place : Controller().listPosRandom) {
+      Controller().tranXotRac->SetPosition(place->Position());
+      EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), bin), open)) << place->gameObject().name << " at " << size.y;
+    }
+  }
 }
 
 TEST_F(PaperBallScenario, AMissShrinksAwayAfterFourSecondsAndComesBackSmaller) {

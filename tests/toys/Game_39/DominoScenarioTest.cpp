@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_39/Domino.h"
 #include "toys/Game_39/DominoController.h"
@@ -47,6 +49,18 @@ class DominoScenario : public test::ToyScenario {
   }
   static size_t Clacks(const ordered_json& dump) { return CountSounds(dump, "domino_clack"); }
 };
+
+TEST_F(DominoScenario, EveryDominoAndTheCupStayInTheOpen) {
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    const Rect open = test::OpenArea({});
+    for (const MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
+      if (renderer->GetComponent<Domino>() || renderer->gameObject().name == "BallCup") {
+        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *renderer), open)) << renderer->gameObject().name << " at " << size.y;
+      }
+  }
+}
 
 TEST_F(DominoScenario, ATapThrowsABallAlongItsRayAtTheThrowsSpeed) {
   Script("tap 0.3 0.55\nframes 2");

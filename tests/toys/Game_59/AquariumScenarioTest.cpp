@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_59/AquariumController.h"
 #include "toys/Game_59/Fish.h"
@@ -102,6 +104,23 @@ TEST_F(AquariumScenario, ATappedFishTurnsAndDartsOffThreeTimesFasterOnceButEvery
   EXPECT_EQ(CountHaptics(dump, "medium_impact"), 2u);
   Script("tap 0.5 0.12\nframes 1");  // open water above the fish
   EXPECT_EQ(Blubs(Dump()), 2u);
+}
+
+// Fish swim between the overlay's buttons and the banner, at the highest and the lowest heights a
+// spawn draws, in both lanes.
+TEST_F(AquariumScenario, FishSwimInTheOpenAtEveryHeightTheyAreGiven) {
+  Fish& fish = *AllFish()[0];
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    const Rect open = test::OpenArea({});
+    for (const Transform* lane : {Controller().posLeft, Controller().posRight})
+      for (const float height : {-AquariumController::kSpawnHeight, AquariumController::kSpawnHeight}) {
+        fish.transform().SetPosition({0, height, lane->Position().z});
+        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *fish.GetComponent<MeshRenderer>()), open))
+            << "height " << height << " lane " << lane->gameObject().name << " at " << size.y;
+      }
+  }
 }
 
 struct TurnCase {

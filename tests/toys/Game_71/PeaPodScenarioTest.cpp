@@ -13,6 +13,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/procedural/RevolvedShapes.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_71/Game_71.h"
 #include "toys/Game_71/PeaScript.h"
@@ -73,6 +74,23 @@ class PeaPodScenario : public test::ToyScenario {
     Script("down " + ScreenOf(cell) + "\nwait " + std::to_string(seconds));
   }
 };
+
+// Every husk and every pea, also one fully out of its husk, between the overlay's buttons and the
+// banner at 9:16 and at 3:4.
+TEST_F(PeaPodScenario, ThePodsAndThePoppedPeasStayInTheOpen) {
+  Hold(CellPath(0, 3), 1.0f);
+  Hold(CellPath(3, 0), 1.0f);
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    const Rect open = test::OpenArea({});
+    for (const PeaScript* pea : FindObjectsOfType<PeaScript>())
+      for (const MeshRenderer* part : pea->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        EXPECT_TRUE(test::Inside(test::OnScreen(*Camera::Main(), *part), open))
+            << part->transform().Parent()->gameObject().name << "/" << part->gameObject().name << " at " << size.y;
+      }
+  }
+}
 
 TEST_F(PeaPodScenario, HoldingStillPopsOnceNearTheEndAndALiftSpringsBackWithANewColour) {
   const std::string cell = CellPath(1, 2);
