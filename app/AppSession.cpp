@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -70,7 +71,12 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  hooks.widgetCentre = WidgetScreenCentre;
+  // A finger scrolls a widget below the fold into view before it taps it; so does `click`.
+  hooks.widgetCentre = [](GameObject& widget) {
+    const auto* rect = widget.GetComponent<RectTransform>();
+    if (ScrollRect* scroll = rect ? widget.GetComponentInParent<ScrollRect>() : nullptr) scroll->ScrollToShow(*rect);
+    return WidgetScreenCentre(widget);
+  };
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

@@ -64,6 +64,21 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& item) {
+  if (!content) return;
+  const RectFrame view = ViewRect().Frame();
+  const Rect shown = view.ScreenRect(), at = item.ScreenRect();
+  vec2 pixels(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (at.max()[axis] > shown.max()[axis]) pixels[axis] = shown.max()[axis] - at.max()[axis];
+    if (at.min()[axis] + pixels[axis] < shown.min()[axis]) pixels[axis] = shown.min()[axis] - at.min()[axis];
+  }
+  const vec2 shift = pixels / view.scale;
+  content->anchoredPosition += shift + OutOfBounds(shift);
+  StopMovement();
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

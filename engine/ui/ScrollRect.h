@@ -27,6 +27,9 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
+  // Scrolls just far enough that `item`, somewhere inside the content, shows whole in the
+  // viewport (as far as the content's ends allow), and stops any glide.
+  void ScrollToShow(const RectTransform& item);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;

@@ -106,5 +106,22 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
 }
 
+TEST_F(ScrollRectTest, ScrollingToShowABelowTheFoldButtonBringsItJustIntoViewWhereATapClicksIt) {
+  const auto button = [this](int i) {
+    return scroll->content->transform().GetChild(i)->gameObject().GetComponent<RectTransform>();
+  };
+  const Rect view = scroll->GetComponent<RectTransform>()->ScreenRect();
+  scroll->ScrollToShow(*button(17));
+  const Rect shown = button(17)->ScreenRect();
+  EXPECT_FLOAT_EQ(shown.min().y, view.min().y) << "just far enough: at the bottom edge";
+  Tap(shown.center());
+  EXPECT_EQ(clicked, std::vector<int>{17});
+  const float offset = Offset();
+  scroll->ScrollToShow(*button(16));  // in the same row: already shown
+  EXPECT_FLOAT_EQ(Offset(), offset);
+  scroll->ScrollToShow(*button(0));
+  EXPECT_FLOAT_EQ(button(0)->ScreenRect().max().y, view.max().y) << "back up, its top at the top edge";
+}
+
 }  // namespace
 }  // namespace vindra::test
