@@ -71,12 +71,7 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  // A finger scrolls a widget below the fold into view before it taps it; so does `click`.
-  hooks.widgetCentre = [](GameObject& widget) {
-    const auto* rect = widget.GetComponent<RectTransform>();
-    if (ScrollRect* scroll = rect ? widget.GetComponentInParent<ScrollRect>() : nullptr) scroll->ScrollToShow(*rect);
-    return WidgetScreenCentre(widget);
-  };
+  hooks.widgetCentre = WidgetCentreInView;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

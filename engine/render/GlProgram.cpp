@@ -58,6 +58,10 @@ void FindUniforms(GlProgram& p) {
   p.lightColor = at("uLightColor");
   p.ambient = at("uAmbient");
   p.cameraPosition = at("uCameraPosition");
+  p.pointCount = at("uPointCount");
+  p.pointPositions = at("uPointPositions");
+  p.pointColors = at("uPointColors");
+  p.pointRanges = at("uPointRanges");
   p.model = at("uModel");
   p.normalMatrix = at("uNormalMatrix");
   p.textureST = at("uTextureST");
@@ -94,6 +98,13 @@ CameraUniforms MakeCameraUniforms(const CameraPass& camera) {
   u.lightColor = vec3(camera.light.color) * camera.light.intensity;
   u.ambient = vec3(camera.ambient);
   u.cameraPosition = camera.position;
+  u.pointCount = static_cast<int>(std::min(camera.pointLights.size(), size_t(kMaxPointLights)));
+  for (int i = 0; i < u.pointCount; ++i) {
+    const PointLight& light = camera.pointLights[i];
+    u.pointPositions[i] = light.position;
+    u.pointColors[i] = vec3(light.color) * light.intensity;
+    u.pointRanges[i] = std::max(light.range, 1e-3f);
+  }
   return u;
 }
 
@@ -109,6 +120,10 @@ void ApplyCameraUniforms(const GlProgram& p, const CameraUniforms& u) {
   glUniform3fv(p.lightColor, 1, glm::value_ptr(u.lightColor));
   glUniform3fv(p.ambient, 1, glm::value_ptr(u.ambient));
   glUniform3fv(p.cameraPosition, 1, glm::value_ptr(u.cameraPosition));
+  glUniform1i(p.pointCount, u.pointCount);
+  glUniform3fv(p.pointPositions, kMaxPointLights, glm::value_ptr(u.pointPositions[0]));
+  glUniform3fv(p.pointColors, kMaxPointLights, glm::value_ptr(u.pointColors[0]));
+  glUniform1fv(p.pointRanges, kMaxPointLights, u.pointRanges.data());
 }
 
 void ApplyDrawUniforms(const GlProgram& p, const mat4& model, const MaterialState& m) {

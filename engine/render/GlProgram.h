@@ -1,6 +1,7 @@
 // A linked mesh program with the locations of its uniforms (-1 where a kind does not use one).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/render/RenderBackend.h"
@@ -16,6 +17,10 @@ struct GlProgram {
   int lightColor = -1;
   int ambient = -1;
   int cameraPosition = -1;
+  int pointCount = -1;
+  int pointPositions = -1;
+  int pointColors = -1;
+  int pointRanges = -1;
   // Per draw.
   int model = -1;
   int normalMatrix = -1;
@@ -36,6 +41,10 @@ struct CameraUniforms {
   vec3 lightColor{1};            // colour × intensity
   vec3 ambient{0};
   vec3 cameraPosition{0};
+  int pointCount = 0;
+  std::array<vec3, kMaxPointLights> pointPositions{};
+  std::array<vec3, kMaxPointLights> pointColors{};  // colour × intensity
+  std::array<float, kMaxPointLights> pointRanges{};
 };
 
 CameraUniforms MakeCameraUniforms(const CameraPass& camera);

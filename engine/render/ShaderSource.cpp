@@ -75,6 +75,22 @@ vec3 SoftClip(vec3 c) {
   vec3 rolled = t * (1.0 + kRollOff * t) / (1.0 + t + kRollOff * t * t);
   return min(c, vec3(kKnee)) + (1.0 - kKnee) * rolled;
 }
+// Point lights wrap like the sun and fade with the square of what is left of their range.
+uniform int uPointCount;
+uniform vec3 uPointPositions[kMaxPointLights];
+uniform vec3 uPointColors[kMaxPointLights];  // colour times intensity
+uniform float uPointRanges[kMaxPointLights];
+vec3 PointLighting(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositions[i] - vWorldPosition;
+    float d = length(toLight);
+    float fade = clamp(1.0 - d / uPointRanges[i], 0.0, 1.0);
+    float diffuse = max((dot(n, toLight / max(d, 1e-4)) + kWrap) / (1.0 + kWrap), 0.0);
+    sum += uPointColors[i] * diffuse * fade * fade;
+  }
+  return sum;
+}
 )";
 
 constexpr const char* kUnlit = R"(
@@ -103,7 +119,8 @@ void main() { fragColor = vec4(vColor.rgb, vColor.a * Texel().a); }
 constexpr const char* kLambert = R"(
 void main() {
   vec4 albedo = Albedo();
-  vec3 light = uAmbient + uLightColor * WrappedDiffuse(SurfaceNormal());
+  vec3 n = SurfaceNormal();
+  vec3 light = uAmbient + uLightColor * WrappedDiffuse(n) + PointLighting(n);
   fragColor = vec4(SoftClip(albedo.rgb * light + uEmission), albedo.a);
 }
 )";
@@ -124,7 +141,7 @@ void main() {
   float facing = smoothstep(0.0, 0.25, dot(n, uLightDirection));
   float highlight = pow(max(dot(n, h), 0.0), uSpecularExponent) * facing * uSpecularStrength;
   vec3 specular = mix(vec3(1.0), albedo.rgb, uMetallic) * uLightColor * highlight;
-  vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n));
+  vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic) * (uAmbient + uLightColor * WrappedDiffuse(n) + PointLighting(n));
   vec3 sheen = albedo.rgb * uAmbient * (0.5 * uMetallic);  // metal mirrors its pale surroundings
   float grazing = 1.0 - max(dot(n, v), 0.0);
   float rim = grazing * grazing * grazing * 0.2;
@@ -157,7 +174,7 @@ std::string ShaderSource(ShaderKind kind, ShaderStage stage, GlslDialect dialect
   if (stage == ShaderStage::Vertex) return source + kVertex;
   source += kFragmentCommon;
   source += variant.textured ? kTextured : kUntextured;
-  if (IsLit(kind)) source += kLighting;
+  if (IsLit(kind)) source += "#define kMaxPointLights " + std::to_string(kMaxPointLights) + "\n" + kLighting;
   return source + FragmentBody(kind, variant.tinted);
 }
 

@@ -66,17 +66,17 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
 
 void ScrollRect::ScrollToShow(const RectTransform& item) {
   if (!content) return;
-  const RectFrame view = ViewRect().Frame();
-  const Rect shown = view.ScreenRect(), at = item.ScreenRect();
-  vec2 pixels(0);
+  StopMovement();
+  const Rect view = ViewRect().Frame().rect, shown = item.Frame().rect;
+  vec2 shift(0);
   for (int axis = 0; axis < 2; ++axis) {
     if (Axes()[axis] == 0) continue;
-    if (at.max()[axis] > shown.max()[axis]) pixels[axis] = shown.max()[axis] - at.max()[axis];
-    if (at.min()[axis] + pixels[axis] < shown.min()[axis]) pixels[axis] = shown.min()[axis] - at.min()[axis];
+    if (shown.min()[axis] < view.min()[axis])
+      shift[axis] = view.min()[axis] - shown.min()[axis];
+    else if (shown.max()[axis] > view.max()[axis])
+      shift[axis] = view.max()[axis] - shown.max()[axis];
   }
-  const vec2 shift = pixels / view.scale;
   content->anchoredPosition += shift + OutOfBounds(shift);
-  StopMovement();
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
@@ -114,6 +114,13 @@ void ScrollRect::LateUpdate() {
     content->anchoredPosition = position + back;
   }
   _previousPosition = content->anchoredPosition;
+}
+
+std::optional<vec2> WidgetCentreInView(GameObject& widget) {
+  const auto* rect = widget.GetComponent<RectTransform>();
+  if (auto* scroll = widget.GetComponentInParent<ScrollRect>(); scroll && rect && widget.ActiveInHierarchy())
+    scroll->ScrollToShow(*rect);
+  return WidgetScreenCentre(widget);
 }
 
 void ScrollRect::DescribeFields(FieldWriter& w) const {

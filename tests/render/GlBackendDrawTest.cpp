@@ -141,6 +141,30 @@ TEST_P(GlDraw, LitShadersLightTheFacingSideAndAddEmission) {
   }
 }
 
+// The quad of the test above with the sun turned away: a point light just in front of its centre
+// brightens the centre, less so towards the edge, and nothing beyond its range.
+TEST_P(GlDraw, PointLightsBrightenWhatIsWithinTheirRange) {
+  MeshHandle quad = backend->CreateMesh(Quad(2.0f), false);
+  for (ShaderKind shader : {ShaderKind::Lambert, ShaderKind::Standard}) {
+    auto render = [&](std::vector<PointLight> points) {
+      FrameDesc frame = OneCamera({Item(quad, {0, 0, 0}, Material(shader, Colors::gray))});
+      frame.cameras[0].items[0].material.smoothness = 0;
+      frame.cameras[0].ambient = {0.2f, 0.2f, 0.2f, 1};
+      frame.cameras[0].light = {{0, 0, -1}, Colors::white, 0.6f};
+      frame.cameras[0].pointLights = std::move(points);
+      return Render(frame);
+    };
+    const Image dark = render({});
+    const Image lit = render({{{0, 0, -0.3f}, Colors::white, 1.0f, 1.2f}});
+    const Image beyond = render({{{0, 0, -3.0f}, Colors::white, 1.0f, 2.5f}});
+    const Color edge = lit.GetPixel(lit.width / 2 + lit.width * 3 / 8, lit.height / 2);
+    EXPECT_TRUE(ColorNear(Centre(dark), {0.1f, 0.1f, 0.1f, 1})) << "shader " << int(shader);
+    EXPECT_GT(Centre(lit).g, 0.35f) << "shader " << int(shader);
+    EXPECT_LT(edge.g, Centre(lit).g - 0.1f) << "shader " << int(shader);
+    EXPECT_TRUE(ColorNear(Centre(beyond), Centre(dark))) << "shader " << int(shader);
+  }
+}
+
 // Two half-transparent quads: green nearer than red. Drawn far to near, green ends on top;
 // a lower sortingOrder draws the near one first, so red ends on top.
 TEST_P(GlDraw, TransparentItemsDrawBySortingOrderThenFarToNear) {

@@ -60,6 +60,18 @@ TEST_F(ScrollRectTest, DragFromAButtonScrollsInsteadOfClicking) {
   EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(ScrollRectTest, AnItemBelowTheFoldIsScrolledIntoViewAndStillClicks) {
+  RectTransform& last = *scroll->content->transform().GetChild(19)->gameObject().GetComponent<RectTransform>();
+  const std::optional<vec2> centre = WidgetCentreInView(last.gameObject());
+  ASSERT_TRUE(centre);
+  EXPECT_FLOAT_EQ(Offset(), 590) << "just far enough to show it whole, over the grid's padding";
+  Tap(*centre);
+  EXPECT_EQ(clicked, std::vector<int>{19});
+  RectTransform& first = *scroll->content->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
+  scroll->ScrollToShow(first);
+  EXPECT_FLOAT_EQ(Offset(), 10) << "back until its top shows";
+}
+
 TEST_F(ScrollRectTest, ContentStaysWithinTheViewport) {
   DragFinger({360, 600}, {360, 300});  // pulling the top down
   EXPECT_FLOAT_EQ(Offset(), 0);
@@ -104,23 +116,6 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_FLOAT_EQ(Offset(), 100);
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100)), nullptr);  // above the viewport's top at 940
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
-}
-
-TEST_F(ScrollRectTest, ScrollingToShowABelowTheFoldButtonBringsItJustIntoViewWhereATapClicksIt) {
-  const auto button = [this](int i) {
-    return scroll->content->transform().GetChild(i)->gameObject().GetComponent<RectTransform>();
-  };
-  const Rect view = scroll->GetComponent<RectTransform>()->ScreenRect();
-  scroll->ScrollToShow(*button(17));
-  const Rect shown = button(17)->ScreenRect();
-  EXPECT_FLOAT_EQ(shown.min().y, view.min().y) << "just far enough: at the bottom edge";
-  Tap(shown.center());
-  EXPECT_EQ(clicked, std::vector<int>{17});
-  const float offset = Offset();
-  scroll->ScrollToShow(*button(16));  // in the same row: already shown
-  EXPECT_FLOAT_EQ(Offset(), offset);
-  scroll->ScrollToShow(*button(0));
-  EXPECT_FLOAT_EQ(button(0)->ScreenRect().max().y, view.max().y) << "back up, its top at the top edge";
 }
 
 }  // namespace

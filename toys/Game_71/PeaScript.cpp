@@ -28,14 +28,15 @@ void PeaScript::Start() {
   Mesh* own = meshFilter ? meshFilter->GetMesh() : nullptr;
   const size_t ownCount = own ? own->VertexCount() : 0, targetCount = _targetMesh ? _targetMesh->VertexCount() : 0;
   Debug::Log(std::to_string(ownCount) + " ||| " + std::to_string(targetCount));
-  // The morph walks both shapes vertex by vertex: one of another count would be read past its end.
-  if (!own || ownCount != targetCount) {
-    Debug::LogError("PeaScript on '" + gameObject().name + "': the squeezed mesh has " + std::to_string(targetCount) +
-                    " vertices and the pea's own " + std::to_string(ownCount) + "; the pea is disabled");
-    SetEnabled(false);
+  // The morph walks both shapes vertex by vertex: a squeezed shape of another count (refused
+  // with an error line) would be read past its end, so that pea is switched off.
+  if (!own || !_targetMesh) {
+    Debug::LogError("PeaScript on '" + gameObject().name + "' has no mesh to squeeze; the pea is disabled");
+  } else if (_morph.Setup(*own, *_targetMesh)) {
     return;
   }
-  _morph.Setup(*own, _targetMesh->Vertices());
+  _morph.mesh = nullptr;
+  SetEnabled(false);
 }
 
 void PeaScript::Update() { _morph.WriteWhileChanging(); }

@@ -195,7 +195,7 @@ TEST_F(PeaPodScenario, WithSoundOffThePopIsFeltAndWithVibrationOffItIsHeard) {
 // A squeezed shape of another vertex count would be read past its end by the morph: that pea is
 // switched off with an error line, and a finger on it changes nothing.
 TEST_F(PeaPodScenario, APeaWhoseSqueezedShapeDoesNotFitIsDisabledAndLeftStill) {
-  ExpectErrorLine("PeaScript on 'OddPea': the squeezed mesh has 42 vertices and the pea's own 306");
+  ExpectErrorLine("Morph target odd squeeze has 42 vertices");
   const PeaScript* template_ = nullptr;
   for (const PeaScript* pea : FindObjectsOfType<PeaScript>()) template_ = pea;
   ASSERT_TRUE(template_);
