@@ -26,6 +26,7 @@ MonkeyReport Report(AppSession& session, MonkeyWatch& watch, double playedSecond
   watch.Finish();
   return {watch.Faults(),          playedSeconds,
           session.engine().time.frameCount, watch.Visits(),
+          watch.ToysVisited(),
           watch.PeakObjects(),     watch.SettledObjects(),
           watch.LastVisitObjects(), watch.LongestFrameSeconds()};
 }

@@ -57,7 +57,9 @@ TEST(MonkeyJourney, EveryToyFromItsHomeCardAndBackHome) {
   auto session = Session(MakeAppContent(AllToys()));
   const MonkeyReport report = JourneyAsMonkey(*session, scenes, kSeed, kJourneySecondsEach);
   EXPECT_TRUE(report.faults.empty()) << DescribeFaults(report);
-  EXPECT_EQ(report.visits, static_cast<int>(scenes.size()));
+  // A random tap on the overlay's home button comes back to the same toy: a visit more, not a toy.
+  EXPECT_EQ(report.toysVisited, static_cast<int>(scenes.size()));
+  EXPECT_GE(report.visits, report.toysVisited);
   EXPECT_EQ(session->engine().scenes.ActiveScene().Name(), "Home");
 }
 

@@ -1,5 +1,5 @@
-// Builds the domino run: twenty pastel dominoes along an S-curve on a soft table, the cup at the
-// origin the thrown balls fly back into, and the ball template.
+// Builds the domino run: twenty pastel dominoes along a U on a felt table with a wooden rim, the
+// cup at the origin the thrown balls fly back into, and the ball template.
 #include "toys/Game_39/scene.h"
 
 #include "engine/audio/AudioSource.h"
@@ -27,14 +27,37 @@ constexpr vec3 kDominoSize{0.26f, 0.46f, 0.06f};
 constexpr float kTableTop = -0.14f;  // the cup at the origin stands on it
 constexpr float kBallRadius = 0.08f;
 
+constexpr vec3 kTableSize{2.5f, 0.2f, 5.0f};
+constexpr float kTableMiddleZ = 1.6f;
+
+// A low wooden rim round the felt: the table reads as one, and balls roll back off it.
+void MakeTableRim() {
+  constexpr float kRail = 0.16f, kRise = 0.09f;
+  auto wood = Material::Make("Rim", Hex(0xe8bf98), ShaderKind::Lambert);
+  const float y = kTableTop + kRise - 0.12f;
+  const float outerX = kTableSize.x / 2 + kRail, outerZ = kTableSize.z / 2 + kRail;
+  struct Rail {
+    vec3 size, at;
+  };
+  const Rail rails[] = {{{kRail, 0.24f, 2 * outerZ}, {-(kTableSize.x + kRail) / 2, y, kTableMiddleZ}},
+                        {{kRail, 0.24f, 2 * outerZ}, {(kTableSize.x + kRail) / 2, y, kTableMiddleZ}},
+                        {{2 * outerX, 0.24f, kRail}, {0, y, kTableMiddleZ + (kTableSize.z + kRail) / 2}},
+                        {{2 * outerX, 0.24f, kRail}, {0, y, kTableMiddleZ - (kTableSize.z + kRail) / 2}}};
+  for (const Rail& rail : rails) {
+    MeshRenderer* piece = MakeMeshObject("Rim", MakeRoundedBox({rail.size, 0.06f, 2}), wood);
+    piece->transform().SetPosition(rail.at);
+    piece->gameObject().AddComponent<BoxCollider>()->SetSize(rail.size);
+  }
+}
+
 void MakeTable() {
-  const vec3 size{3.6f, 0.2f, 5.0f};
   auto felt = Material::Make("Table", Hex(0xa9d8c4), ShaderKind::Lambert);
-  MeshRenderer* table = MakeMeshObject("Table", MakeRoundedBox({size, 0.08f, 3}), felt);
-  table->transform().SetPosition({0, kTableTop - size.y / 2, 1.6f});
+  MeshRenderer* table = MakeMeshObject("Table", MakeRoundedBox({kTableSize, 0.08f, 3}), felt);
+  table->transform().SetPosition({0, kTableTop - kTableSize.y / 2, kTableMiddleZ});
   auto* top = table->gameObject().AddComponent<BoxCollider>();
-  top->SetSize(size);
+  top->SetSize(kTableSize);
   top->SetMaterial({1.0f, 0});  // felt: dominoes tip over on it rather than slide
+  MakeTableRim();
 }
 
 // A little bowl round the origin, where the balls go back to.

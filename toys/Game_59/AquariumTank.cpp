@@ -1,4 +1,4 @@
-// The tank's water, floor, plants, stones, bubbles and frame.
+// The tank's water, floor, plants, stones, coral, starfish, bubbles and frame.
 #include "toys/Game_59/AquariumTank.h"
 
 #include <array>
@@ -7,7 +7,9 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/procedural/BoxShapes.h"
+#include "engine/procedural/Extrusion.h"
 #include "engine/procedural/Icosphere.h"
+#include "engine/procedural/Outlines2D.h"
 #include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
@@ -84,6 +86,46 @@ void MakeSeaweed() {
   }
 }
 
+// Soft coral: a few rounded branches leaning out of one foot.
+void MakeCoral(const vec3& foot, unsigned rgb, float size) {
+  const auto branch = Mesh::Make(MakeCapsule({0.14f, 1, 10, 3}), "Coral");
+  auto paint = Material::Make("Coral", Hex(rgb), ShaderKind::Lambert);
+  GameObject* coral = GameObject::Create("Coral");
+  coral->transform().SetPosition(foot);
+  coral->transform().SetLocalScale(vec3(size));
+  constexpr std::array<vec3, 5> kBranches{{{0, 1.1f, 0}, {-28, 0.8f, 15}, {30, 0.9f, -10}, {-12, 0.6f, -70}, {18, 0.7f, 80}}};
+  for (const vec3& lean : kBranches) {  // x: lean in degrees, y: length, z: turn about the foot
+    GameObject* pivot = GameObject::Create("Branch", &coral->transform());
+    pivot->transform().SetLocalEulerAngles({0, lean.z, lean.x});
+    MeshRenderer* piece = MakeMeshObject("Piece", branch, paint, &pivot->transform());
+    piece->transform().SetLocalPosition({0, lean.y / 2, 0});
+    piece->transform().SetLocalScale({1, lean.y, 1});
+  }
+}
+
+void MakeSeabed() {
+  MakeCoral({-0.5f, kTankFloor - 0.05f, 2.7f}, 0xf6a9b9, 1.2f);
+  MakeCoral({0.95f, kTankFloor - 0.05f, 1.1f}, 0xffc3a0, 0.8f);
+  MakeCoral({-2.6f, kTankFloor - 0.05f, 0.9f}, 0xd9b8f0, 0.7f);
+  ExtrusionDef star;
+  star.outline = StarOutline(5, 0.32f, 0.14f);
+  star.depth = 0.08f;
+  star.bevel = 0.03f;
+  const auto starfish = Mesh::Make(MakeExtrusion(star), "Starfish");
+  struct Lying {
+    vec3 at;
+    float turn;
+    unsigned rgb;
+  };
+  constexpr std::array<Lying, 2> kStars{{{{-1.0f, kTankFloor + 0.02f, 0.6f}, 20, 0xffb38a},
+                                         {{1.9f, kTankFloor + 0.12f, 1.6f}, -35, 0xf7d27e}}};
+  for (const Lying& lying : kStars) {
+    MeshRenderer* fish = MakeMeshObject("Starfish", starfish, Material::Make("Starfish", Hex(lying.rgb), ShaderKind::Lambert));
+    fish->transform().SetPosition(lying.at);
+    fish->transform().SetEulerAngles({80, lying.turn, 0});  // lying on the sand, tipped to the glass
+  }
+}
+
 void MakeBubbles() {
   GameObject* stone = GameObject::Create("Bubbler");
   stone->transform().SetPosition({1.55f, kTankFloor + 0.55f, 2.0f});
@@ -124,6 +166,7 @@ void MakeAquariumTank() {
   MakeSand();
   MakeStones();
   MakeSeaweed();
+  MakeSeabed();
   MakeBubbles();
   MakeFrame();
 }

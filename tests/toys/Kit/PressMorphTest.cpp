@@ -134,7 +134,7 @@ TEST_F(PressMorphTest, APressGivesFeedbackAndAMorphOnlyWhenTheSideAllowsIt) {
 // A squeeze held part of the way, shown by the next write; past either end it stops at that shape.
 TEST_F(PressMorphTest, AHeldPressShowsThatShareOfThePressedShape) {
   morph.Setup(mesh, -0.6f, -0.9f);
-  for (const auto [amount, z] : {std::pair{0.5f, -0.9f}, {1.7f, -1.8f}, {-0.3f, 0.0f}}) {
+  for (const auto& [amount, z] : {std::pair{0.5f, -0.9f}, {1.7f, -1.8f}, {-0.3f, 0.0f}}) {
     morph.HoldPressedBy(amount);
     EXPECT_TRUE(morph.isChange);
     morph.WriteWhileChanging();
