@@ -16,7 +16,7 @@
 #include "toys/Game_33/ObjDrag.h"
 #include "toys/Game_33/PaperRoom.h"
 #include "toys/Kit/ToyScene.h"
-#include "ui/ShellStyle.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -53,14 +53,7 @@ std::vector<Transform*> MakePlaces() {
   return places;
 }
 
-Text* MakeScore() {
-  Canvas* canvas = CreateCanvas("TrashCanvas");
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -34}, {190, 92}};
-  MakeShadow(canvas->transform(), pill, 46, 0.14f);
-  UiImage* panel = MakePanel("ScorePill", canvas->transform(), pill, Color(1, 1, 1, 0.85f), 46);
-  return MakeLabel("textNumber", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 80}}, "0", 56,
-                   ShellStyle::ink, TextAnchor::MiddleCenter, true);
-}
+Text* MakeScore() { return MakeCounterPill(CreateCanvas("TrashCanvas")->transform()); }
 
 }  // namespace
 

@@ -62,7 +62,7 @@ TEST_F(PaperBallScenario, FiveBallsInTheBinCountToFiveEmptyItIntoThePoolAndMoveI
     Script("wait 1.5");
   }
   const ordered_json dump = Dump();
-  EXPECT_EQ(Fields(dump, "TrashCanvas/ScorePill/textNumber", "Text")["text"], "5");
+  EXPECT_EQ(Fields(dump, "TrashCanvas/CounterGroup/Counter/_txtShow", "Text")["text"], "5");
   EXPECT_EQ(Controller().number, 5);
   EXPECT_EQ(Controller().NumberGarbage(), 0);
   EXPECT_TRUE(Controller().listObjDrag.empty());
