@@ -53,8 +53,8 @@ void MakePaperRoom() {
   MeshRenderer* rug = MakeMeshObject("Rug", MakeCylinder({1.7f, 0.02f, 40}), Matte("Rug", 0xf7a5bd));
   rug->transform().SetPosition({0, 0.01f, 3.2f});
   rug->transform().SetLocalScale({1.1f, 1, 0.8f});
-  // A window on the back wall: a frame and a pale sky.
-  MeshRenderer* frame = MakeSlab("Window", {1.5f, 0.9f, 0.06f}, {-0.9f, 1.5f, 7.28f}, Matte("WindowFrame", 0xfffaf4), false);
+  // A window on the back wall, left of the score: a frame and a pale sky.
+  MeshRenderer* frame = MakeSlab("Window", {1.5f, 0.9f, 0.06f}, {-1.65f, 1.5f, 7.28f}, Matte("WindowFrame", 0xfffaf4), false);
   MakeSlab("Sky", {1.32f, 0.74f, 0.02f}, {0, 0, -0.03f}, Material::Make("Sky", Hex(0xbfe3f7), ShaderKind::Unlit), false,
            &frame->transform());
   MakePlant({1.9f, 0, 6.6f});
