@@ -6,7 +6,8 @@ namespace vindra {
 Camera* MakeToyStage(const ToyStageDef& def) {
   Camera* camera = MakeCamera(def.camera);
   MakeLight(def.light);
-  MakeBackdrop(*camera, def.backdropTop, def.backdropBottom);
+  MeshRenderer* backdrop = MakeBackdrop(*camera, def.backdropTop, def.backdropBottom);
+  if (def.backdropFollowsCamera) backdrop->transform().SetParent(&camera->transform(), true);
   return camera;
 }
 

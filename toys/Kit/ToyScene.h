@@ -10,6 +10,7 @@ struct ToyStageDef {
   LightDef light;
   Color backdropTop = Hex(0xe8e4ff);
   Color backdropBottom = Hex(0xffe9ef);
+  bool backdropFollowsCamera = false;  // for a camera that moves: the backdrop stays behind it
 };
 
 // Returns the main camera.
