@@ -22,6 +22,8 @@ class RandomSource {
   vec3 InsideUnitSphere();
   vec3 OnUnitSphere();
   vec2 InsideUnitCircle();
+  // Every orientation equally likely (a unit quaternion uniform on the 4-sphere).
+  quat RotationUniform();
 
  private:
   uint64_t _state = 0;
@@ -38,6 +40,7 @@ class Random {
   static vec3 InsideUnitSphere();
   static vec3 OnUnitSphere();
   static vec2 InsideUnitCircle();
+  static quat RotationUniform();
   static RandomSource& Source();
 };
 
