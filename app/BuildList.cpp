@@ -4,6 +4,7 @@
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_26/Game_26.h"
+#include "toys/Game_34/Game_34.h"
 #include "toys/Game_41/Game_41.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_66/Game_66.h"
@@ -21,6 +22,7 @@ std::vector<ToyEntry> AllToys() {
       Game_20Toy(),
       Game_41Toy(),
       Game_26Toy(),
+      Game_34Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
