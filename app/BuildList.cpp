@@ -7,6 +7,7 @@
 #include "toys/Game_34/Game_34.h"
 #include "toys/Game_41/Game_41.h"
 #include "toys/Game_63/Game_63.h"
+#include "toys/Game_65/Game_65.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -21,6 +22,7 @@ std::vector<ToyEntry> AllToys() {
       Game_66Toy(),
       Game_20Toy(),
       Game_41Toy(),
+      Game_65Toy(),
       Game_26Toy(),
       Game_34Toy(),
       // The playground of the engine's kits closes the home menu.
