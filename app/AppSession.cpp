@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -68,7 +69,10 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  hooks.widgetCentre = WidgetScreenCentre;
+  hooks.widgetCentre = [](GameObject& widget) {
+    RevealInScrollViews(widget);
+    return WidgetScreenCentre(widget);
+  };
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

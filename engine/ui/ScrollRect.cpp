@@ -64,6 +64,28 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
+void ScrollRect::Reveal(const RectTransform& target) {
+  if (!content) return;
+  const RectFrame view = ViewRect().Frame();
+  const Rect screen = target.ScreenRect();
+  const vec2 lo = view.ToLayout(screen.min()), hi = view.ToLayout(screen.max());
+  vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (hi[axis] > view.rect.max()[axis]) shift[axis] = view.rect.max()[axis] - hi[axis];
+    if (lo[axis] + shift[axis] < view.rect.min()[axis]) shift[axis] = view.rect.min()[axis] - lo[axis];
+  }
+  StopMovement();
+  content->anchoredPosition += shift + OutOfBounds(shift);
+}
+
+void RevealInScrollViews(GameObject& widget) {
+  const auto* target = widget.GetComponent<RectTransform>();
+  if (!target) return;
+  for (Transform* t = widget.transform().Parent(); t; t = t->Parent())
+    if (ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>()) scroll->Reveal(*target);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

@@ -27,6 +27,9 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
+  // Scrolls at once, as little as it takes, until `target` (a widget inside the content) lies
+  // within the viewport, as far as the content reaches.
+  void Reveal(const RectTransform& target);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
@@ -54,5 +57,9 @@ class ScrollRect : public Component,
   vec2 _previousPosition{0};
   bool _dragging = false;
 };
+
+// Reveals `widget` in every scroll view it lies in, innermost first: a finger would scroll to a
+// card below the fold before pressing it.
+void RevealInScrollViews(GameObject& widget);
 
 }  // namespace vindra

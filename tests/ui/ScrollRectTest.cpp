@@ -106,5 +106,19 @@ TEST_F(ScrollRectTest, ButtonsScrolledOutOfTheViewportAreNotHit) {
   EXPECT_EQ(events->Raycast(kFirstButton + vec2(0, 100 - 120))->name, "btn_Toy[2]");
 }
 
+TEST_F(ScrollRectTest, RevealingAButtonBelowTheFoldScrollsJustEnoughToPressIt) {
+  GameObject& last = scroll->content->transform().GetChild(19)->gameObject();
+  RevealInScrollViews(last);
+  EXPECT_FLOAT_EQ(Offset(), 590) << "the last row just inside the viewport, its padding still below";
+  const vec2 centre = *WidgetScreenCentre(last);
+  Tap(centre);
+  EXPECT_EQ(clicked, std::vector<int>{19});
+  GameObject& first = scroll->content->transform().GetChild(0)->gameObject();
+  RevealInScrollViews(first);
+  EXPECT_FLOAT_EQ(Offset(), 10);
+  RevealInScrollViews(first);
+  EXPECT_FLOAT_EQ(Offset(), 10) << "a visible one needs no scrolling";
+}
+
 }  // namespace
 }  // namespace vindra::test
