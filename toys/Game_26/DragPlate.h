@@ -31,7 +31,7 @@ class DragPlate : public SceneSingleton<DragPlate> {
   // in the air or in pieces at once; a new one clears the oldest early, so that the number of
   // bodies stays bounded however fast one taps.
   float spin = 5;
-  int maxThrows = 6;
+  int maxThrows = 4;
   float fallenHeight = -3;  // pieces below this left the room
 
   Ray ray;

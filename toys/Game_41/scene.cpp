@@ -56,14 +56,30 @@ std::shared_ptr<Material> Surface(const std::string& name, unsigned rgb, float g
   return material;
 }
 
-GameObject* MakeSlice(const FruitLook& look, int index, const std::shared_ptr<Material>& juicy, Transform& fruit) {
-  MeshRenderer* slice = MakeMeshObject("Slice_" + std::to_string(index), FruitSliceMesh(look, index), juicy, &fruit);
+// A fruit's slices, built once: every fruit of the kind shares them.
+struct SliceShapes {
+  std::vector<std::shared_ptr<Mesh>> looks;
+  std::vector<std::shared_ptr<const MeshData>> solids;
+};
+
+SliceShapes ShapesOf(const FruitLook& look) {
+  SliceShapes shapes;
+  for (int i = 0; i < look.slices; ++i) {
+    shapes.looks.push_back(Mesh::Make(FruitSliceMesh(look, i), look.name + " slice"));
+    shapes.solids.push_back(std::make_shared<const MeshData>(FruitSliceHull(look, i)));
+  }
+  return shapes;
+}
+
+GameObject* MakeSlice(const FruitLook& look, const SliceShapes& shapes, int index,
+                      const std::shared_ptr<Material>& juicy, Transform& fruit) {
+  MeshRenderer* slice = MakeMeshObject("Slice_" + std::to_string(index), shapes.looks[index], juicy, &fruit);
   GameObject& object = slice->gameObject();
   // Standing on its edge on the board once the fruit lies down.
   object.transform().SetLocalPosition({0, index * kSliceThickness, -look.radius});
   auto* collider = object.AddComponent<MeshCollider>();
   collider->SetConvex(true);
-  collider->SetSharedMesh(std::make_shared<const MeshData>(FruitSliceHull(look, index)));
+  collider->SetSharedMesh(shapes.solids[index]);
   auto* body = object.AddComponent<Rigidbody>();
   body->SetKinematic(true);
   body->SetMass(kSliceMass);
@@ -72,11 +88,12 @@ GameObject* MakeSlice(const FruitLook& look, int index, const std::shared_ptr<Ma
   return &object;
 }
 
-GameObject* MakeFruit(const FruitLook& look, const std::shared_ptr<Material>& juicy) {
+GameObject* MakeFruit(const FruitLook& look, const SliceShapes& shapes, const std::shared_ptr<Material>& juicy) {
   GameObject* root = GameObject::Create(look.name);
   auto* fruit = root->AddComponent<Fruit>();
   fruit->force = look.force;
-  for (int i = 0; i < look.slices; ++i) fruit->pieceTran.emplace_back(MakeSlice(look, i, juicy, root->transform()));
+  for (int i = 0; i < look.slices; ++i)
+    fruit->pieceTran.emplace_back(MakeSlice(look, shapes, i, juicy, root->transform()));
   return root;
 }
 
@@ -85,7 +102,9 @@ std::vector<std::string> RegisterFruits() {
   std::vector<std::string> paths;
   for (const FruitLook& look : Fruits()) {
     paths.push_back("Game_41/" + look.name);
-    Resources::Register(paths.back(), [look, juicy](Transform*) { return MakeFruit(look, juicy); });
+    Resources::Register(paths.back(), [look, juicy, shapes = ShapesOf(look)](Transform*) {
+      return MakeFruit(look, shapes, juicy);
+    });
   }
   return paths;
 }
