@@ -11,6 +11,7 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
+#include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/MeshMerge.h"
 #include "engine/procedural/Patterns.h"
 #include "engine/procedural/RevolvedShapes.h"
@@ -45,10 +46,20 @@ struct ShreddableDef {
   MeshData mesh;
   MeshData collider;
   unsigned outside, inside;  // the surface and what a tear lays open
+  Image print;               // printed on the surface: lines, dots, stripes
   vec3 euler;                // how it lies on the desk
   float mass;
   std::string clip;
 };
+
+// Notebook paper: pale blue lines and a rose margin.
+Image RuledPaper() {
+  Image paper(128, 128, Hex(0xfffdf8));
+  for (int line = 1; line < 12; ++line)
+    FillRoundedRect(paper, {0, line * 10.5f}, {128, line * 10.5f + 1.2f}, 0, {Hex(0xb9d3ee)});
+  FillRoundedRect(paper, {18, 0}, {19.5f, 128}, 0, {Hex(0xf4aab8)});
+  return paper;
+}
 
 std::vector<ShreddableDef> Shreddables() {
   const MeshData sheet = MakeBox({{1.5f, 0.025f, 2.0f}});
@@ -56,11 +67,16 @@ std::vector<ShreddableDef> Shreddables() {
   const MeshData can = MakeCylinder({.radius = 0.32f, .height = 0.95f, .segments = 20});
   const MeshData carton = MakeRoundedBox({{0.95f, 0.6f, 0.72f}, 0.05f, 2});
   return {
-      {"Sheet", sheet, sheet, 0xfffcf5, 0xf1ece0, {0, 12, 0}, 0.2f, "paper_shred"},
-      {"Card", card, card, 0xf6b7c6, 0xfff3f5, {0, -8, 0}, 0.25f, "card_shred"},
-      {"Can", can, MakeCylinder({.radius = 0.32f, .height = 0.95f, .segments = 10}), 0xa9cdf2, 0xe8eef5,
+      {"Sheet", sheet, sheet, 0xffffff, 0xf1ece0, RuledPaper(), {0, 12, 0}, 0.2f, "paper_shred"},
+      {"Card", card, card, 0xffffff, 0xfff3f5,
+       MakeDots({.repeats = {5, 4}, .radius = 0.22f, .dotColor = Hex(0xfff4f7), .background = Hex(0xf4a9bd)}),
+       {0, -8, 0}, 0.25f, "card_shred"},
+      {"Can", can, MakeCylinder({.radius = 0.32f, .height = 0.95f, .segments = 10}), 0xffffff, 0xe8eef5,
+       MakeStripes({.repeats = {0, 3}, .fraction = 0.7f, .colorA = Hex(0x9fc6f0), .colorB = Hex(0xfff6e8)}),
        {0, 20, 90}, 0.3f, "can_crunch"},
-      {"Carton", carton, carton, 0xe9caa2, 0xf7e6cf, {0, -15, 0}, 0.3f, "card_shred"},
+      {"Carton", carton, carton, 0xffffff, 0xf7e6cf,
+       MakeStripes({.repeats = {0, 5}, .fraction = 0.8f, .colorA = Hex(0xe3bf93), .colorB = Hex(0xd9ad7c)}),
+       {0, -15, 0}, 0.3f, "card_shred"},
   };
 }
 
@@ -93,6 +109,7 @@ std::vector<std::string> RegisterShreddables() {
   for (const ShreddableDef& def : Shreddables()) {
     auto mesh = Mesh::Make(def.mesh, def.name);
     auto outside = Surface(def.name, def.outside, 0.35f);
+    outside->mainTexture = Texture::Make(def.print, def.name + " print");
     auto inside = Surface(def.name + " inside", def.inside, 0.15f);
     paths.push_back("Game_65/" + def.name);
     Resources::Register(paths.back(), [def, mesh, outside, inside](Transform* parent) {
