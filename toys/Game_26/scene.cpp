@@ -18,6 +18,7 @@
 #include "toys/Game_26/PlateDestroy.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
+#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -35,12 +36,6 @@ struct DishDef {
   unsigned glaze;
   float mass;
 };
-
-std::shared_ptr<Material> Surface(const std::string& name, unsigned rgb, float gloss) {
-  auto material = Material::Make(name, Hex(rgb));
-  material->SetFloat("_Glossiness", gloss);
-  return material;
-}
 
 // A low foot, a shallow well and a wide rim; bowls have a deep well and a steep wall.
 std::vector<DishDef> Dishes() {
@@ -85,12 +80,12 @@ GameObject* MakeDish(const DishDef& def, const std::shared_ptr<Mesh>& mesh, cons
 }
 
 std::vector<std::string> RegisterDishes() {
-  auto porcelain = Surface("Porcelain", 0xfffbf4, 0.3f);
+  auto porcelain = ToySurface("Porcelain", 0xfffbf4, 0.3f);
   std::vector<std::string> paths;
   for (const DishDef& def : Dishes()) {
     // Few segments: the hull's corners are what every shard collides with while it flies.
     auto mesh = Mesh::Make(MakeLathe({.profile = def.profile, .segments = 24}), def.name);
-    auto glaze = Surface(def.name + " glaze", def.glaze, 0.85f);
+    auto glaze = ToySurface(def.name + " glaze", def.glaze, 0.85f);
     paths.push_back("Game_26/" + def.name);
     Resources::Register(paths.back(), [def, mesh, glaze, porcelain](Transform* parent) {
       return MakeDish(def, mesh, glaze, porcelain, parent);
@@ -122,10 +117,10 @@ constexpr float kThick = 4;
 // A low cupboard along the wall, its worktop a place to break plates on too.
 void MakeCounter() {
   const vec3 size{16, 1.5f, 1.7f};
-  auto wood = Surface("Cupboard", 0xd9c8f0, 0.3f);
+  auto wood = ToySurface("Cupboard", 0xd9c8f0, 0.3f);
   MakeSurface("Cupboard", size, {0, size.y / 2, kWallZ - size.z / 2}, wood, true);
   const vec3 top{16, 0.14f, 1.85f};
-  auto worktop = Surface("Worktop", 0xfff7ee, 0.5f);
+  auto worktop = ToySurface("Worktop", 0xfff7ee, 0.5f);
   MeshRenderer* slab = MakeMeshObject("Worktop", MakeRoundedBox({top, 0.06f, 2}), worktop);
   slab->transform().SetPosition({0, size.y + top.y / 2, kWallZ - top.z / 2});
   slab->gameObject().tag = "Pickup";
@@ -133,10 +128,10 @@ void MakeCounter() {
   slab->gameObject().AddComponent<BoxCollider>()->SetSize(top);
   for (float x : {-4.5f, -1.5f, 1.5f, 4.5f}) {
     MeshRenderer* door = MakeMeshObject("Door", MakeRoundedBox({{2.7f, 1.15f, 0.06f}, 0.05f, 2}),
-                                        Surface("Door", 0xe6d9f6, 0.35f));
+                                        ToySurface("Door", 0xe6d9f6, 0.35f));
     door->transform().SetPosition({x, 0.72f, kWallZ - size.z - 0.02f});
     MeshRenderer* knob = MakeMeshObject("Knob", MakeRoundedBox({{0.5f, 0.08f, 0.08f}, 0.04f, 2}),
-                                        Surface("Knob", 0xfff2c9, 0.6f));
+                                        ToySurface("Knob", 0xfff2c9, 0.6f));
     knob->transform().SetPosition({x, 1.1f, kWallZ - size.z - 0.08f});
   }
 }
@@ -145,21 +140,21 @@ void MakeCounter() {
 void MakeWindow() {
   const float z = kWallZ - 0.02f;
   MeshRenderer* frame = MakeMeshObject("WindowFrame", MakeRoundedBox({{4.6f, 3.2f, 0.05f}, 0.25f, 4}),
-                                       Surface("Window frame", 0xffffff, 0.4f));
+                                       ToySurface("Window frame", 0xffffff, 0.4f));
   frame->transform().SetPosition({0, 4.6f, z});
   auto sky = Material::Make("Sky", Hex(0xcfe8ff), ShaderKind::Unlit);
   MeshRenderer* glass = MakeMeshObject("WindowSky", MakeRoundedBox({{4.1f, 2.7f, 0.05f}, 0.18f, 4}), sky);
   glass->transform().SetPosition({0, 4.6f, z - 0.03f});
-  MeshRenderer* bar = MakeMeshObject("WindowBar", MakeBox({{0.12f, 2.7f, 0.05f}}), Surface("Window bar", 0xffffff, 0.4f));
+  MeshRenderer* bar = MakeMeshObject("WindowBar", MakeBox({{0.12f, 2.7f, 0.05f}}), ToySurface("Window bar", 0xffffff, 0.4f));
   bar->transform().SetPosition({0, 4.6f, z - 0.06f});
 }
 
 void MakeKitchen() {
-  auto floor = Surface("Floor", 0xffffff, 0.25f);
+  auto floor = ToySurface("Floor", 0xffffff, 0.25f);
   floor->mainTexture =
       Texture::Make(MakeChecker({.cells = 16, .colorA = Hex(0xfdf0e4), .colorB = Hex(0xf1d9cf)}), "Floor tiles");
   MakeSurface("Floor", {16, kThick, 20}, {0, -kThick / 2, kWallZ - 10}, floor, true);
-  auto wall = Surface("Wall", 0xffffff, 0.4f);
+  auto wall = ToySurface("Wall", 0xffffff, 0.4f);
   wall->mainTexture =
       Texture::Make(MakeChecker({.cells = 12, .colorA = Hex(0xe0f2ef), .colorB = Hex(0xcde8e6)}), "Wall tiles");
   MakeSurface("Wall", {16, 12, kThick}, {0, 6, kWallZ + kThick / 2}, wall, true);
@@ -198,6 +193,7 @@ void BuildPlateScene(Scene&) {
   stage.backdropBottom = Hex(0xfcefe6);
   MakeThrower(*MakeToyStage(stage));
   MakeKitchen();
+  MakeHint("Tap anywhere to throw a plate");
 }
 
 }  // namespace vindra

@@ -14,12 +14,11 @@
 #include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetKit.h"
 #include "toys/Game_34/BulbGlow.h"
 #include "toys/Game_34/BulbIcon.h"
 #include "toys/Game_34/LightBulb.h"
 #include "toys/Game_34/LightBulbController.h"
+#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -28,12 +27,6 @@ namespace {
 
 constexpr int kBulbLayer = 8;
 constexpr float kBulbMass = 0.1f;
-
-std::shared_ptr<Material> Surface(const std::string& name, unsigned rgb, float gloss) {
-  auto material = Material::Make(name, Hex(rgb));
-  material->SetFloat("_Glossiness", gloss);
-  return material;
-}
 
 // The globe and its neck, about the y axis, the neck's end at the origin.
 MeshData GlassMesh() {
@@ -97,7 +90,7 @@ std::string RegisterBulb() {
   look.glassLook = Material::Make("Bulb glass", Color(1.0f, 0.95f, 0.78f, 0.72f));
   look.glassLook->blend = BlendMode::Alpha;
   look.glassLook->SetFloat("_Glossiness", 0.95f);
-  look.metal = Surface("Bulb base", 0xe9dcc0, 0.7f);
+  look.metal = ToySurface("Bulb base", 0xe9dcc0, 0.7f);
   look.metal->SetFloat("_Metallic", 0.6f);
   look.filament = Material::Make("Filament", Hex(0xfff1c4), ShaderKind::Unlit);
   look.haloLook = Material::Make("Bulb halo", Color(1, 0.86f, 0.55f, 0.55f), ShaderKind::Unlit);
@@ -169,17 +162,6 @@ GameObject* MakeSpawn(const std::string& name, const vec3& position, float inwar
   return spawn;
 }
 
-Text* MakeCounter() {
-  Canvas* canvas = CreateCanvas("CounterCanvas");
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {220, 92}};
-  MakeShadow(canvas->transform(), pill, 46, 0.14f);
-  UiImage* panel = MakePanel("CounterPill", canvas->transform(), pill, Color(1, 1, 1, 0.8f), 46);
-  MakeIconImage("BulbIcon", panel->transform(), {{0, 0.5f}, {0, 0.5f}, {58, 0}, {64, 64}},
-                Texture::Make(DrawBulbIcon(96), "Bulb icon"), Hex(0xf4c562));
-  return MakeLabel("numberText", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {32, 0}, {130, 80}}, "0", 48,
-                   Hex(0x6b6584), TextAnchor::MiddleCenter, true);
-}
-
 void MakeController(Camera& camera) {
   LayerMask::SetLayerName(kBulbLayer, "Bulb");
   GameObject* holder = GameObject::Create("LightBulbController");
@@ -193,7 +175,7 @@ void MakeController(Camera& camera) {
   controller->pf_parShatter = RegisterBurst();
   controller->mainCamera = &camera;
   controller->layerCheck = LayerMask::GetMask({"Bulb"});
-  controller->numberText = MakeCounter();
+  controller->numberText = MakeCounterPill("numberText", DrawBulbIcon(96), Hex(0xf4c562));
   controller->audioSource = holder->AddComponent<AudioSource>();
   controller->audio_Shatter = Clips::Get("bulb_pop");
 }

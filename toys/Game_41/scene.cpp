@@ -14,11 +14,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
 #include "engine/procedural/Patterns.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetKit.h"
 #include "toys/Game_41/FruitIcon.h"
 #include "toys/Game_41/FruitSlices.h"
 #include "toys/Game_41/KnifeController.h"
+#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -48,12 +47,6 @@ std::vector<FruitLook> Fruits() {
       {"Apple", 5, 1.1f, Round, Hex(0xf0707f), Hex(0xe8677a), Hex(0xfbe9a8), Hex(0xfff6de), Hex(0xfbeec2), 0.22f,
        Hex(0x9b7654), {0, 4, -13}},
   };
-}
-
-std::shared_ptr<Material> Surface(const std::string& name, unsigned rgb, float gloss) {
-  auto material = Material::Make(name, Hex(rgb));
-  material->SetFloat("_Glossiness", gloss);
-  return material;
 }
 
 // A fruit's slices, built once: every fruit of the kind shares them.
@@ -98,7 +91,7 @@ GameObject* MakeFruit(const FruitLook& look, const SliceShapes& shapes, const st
 }
 
 std::vector<std::string> RegisterFruits() {
-  auto juicy = Surface("Fruit", 0xffffff, 0.55f);
+  auto juicy = ToySurface("Fruit", 0xffffff, 0.55f);
   std::vector<std::string> paths;
   for (const FruitLook& look : Fruits()) {
     paths.push_back("Game_41/" + look.name);
@@ -110,7 +103,7 @@ std::vector<std::string> RegisterFruits() {
 }
 
 void MakeKitchen() {
-  auto wood = Surface("Board", 0xffffff, 0.2f);
+  auto wood = ToySurface("Board", 0xffffff, 0.2f);
   wood->mainTexture = Texture::Make(
       MakeStripes({.repeats = {0, 14}, .fraction = 0.55f, .colorA = Hex(0xf3d9b8), .colorB = Hex(0xecceaa)}), "Wood grain");
   const vec3 board{4.4f, 0.5f, 15};
@@ -118,7 +111,7 @@ void MakeKitchen() {
   slab->transform().SetPosition({0, kBoardTop - board.y / 2, 3.5f});
   slab->gameObject().AddComponent<BoxCollider>()->SetSize(board);
   const vec3 counter{40, 1, 60};
-  MeshRenderer* top = MakeMeshObject("Counter", MakeBox({counter}), Surface("Counter", 0xd9e6f2, 0.15f));
+  MeshRenderer* top = MakeMeshObject("Counter", MakeBox({counter}), ToySurface("Counter", 0xd9e6f2, 0.15f));
   top->transform().SetPosition({0, kBoardTop - board.y - counter.y / 2, 3.5f});
   top->gameObject().AddComponent<BoxCollider>()->SetSize(counter);
 }
@@ -128,34 +121,17 @@ GameObject* MakeKnife() {
   GameObject* knife = GameObject::Create("Knife");
   knife->transform().SetPosition(kKnifeStart);
   const vec3 blade{2.8f, 1.1f, 0.05f};
-  MeshRenderer* steel = MakeMeshObject("Blade", MakeRoundedBox({blade, 0.02f, 2}), Surface("Steel", 0xe4eaf2, 0.9f),
+  MeshRenderer* steel = MakeMeshObject("Blade", MakeRoundedBox({blade, 0.02f, 2}), ToySurface("Steel", 0xe4eaf2, 0.9f),
                                        &knife->transform());
   steel->GetMaterial().SetFloat("_Metallic", 0.55f);
   steel->transform().SetLocalPosition({-0.2f, blade.y / 2, 0});
   MeshRenderer* grip = MakeMeshObject("Handle", MakeRoundedBox({{1.7f, 0.45f, 0.32f}, 0.18f, 4}),
-                                      Surface("Handle", 0xb9a7ee, 0.35f), &knife->transform());
+                                      ToySurface("Handle", 0xb9a7ee, 0.35f), &knife->transform());
   grip->transform().SetLocalPosition({blade.x / 2 + 0.62f, blade.y - 0.28f, 0});
   MeshRenderer* bolster = MakeMeshObject("Bolster", MakeRoundedBox({{0.16f, 0.52f, 0.36f}, 0.06f, 2}),
-                                         Surface("Bolster", 0x9c8bd8, 0.5f), &knife->transform());
+                                         ToySurface("Bolster", 0x9c8bd8, 0.5f), &knife->transform());
   bolster->transform().SetLocalPosition({blade.x / 2 - 0.16f, blade.y - 0.28f, 0});
   return knife;
-}
-
-Text* MakeCounter() {
-  Canvas* canvas = CreateCanvas("CounterCanvas");
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {220, 92}};
-  MakeShadow(canvas->transform(), pill, 46, 0.12f);
-  UiImage* panel = MakePanel("CounterPill", canvas->transform(), pill, Color(1, 1, 1, 0.78f), 46);
-  MakeIconImage("FruitIcon", panel->transform(), {{0, 0.5f}, {0, 0.5f}, {58, 0}, {62, 62}},
-                Texture::Make(DrawFruitIcon(96), "Fruit icon"), Hex(0x8fcf7a));
-  return MakeLabel("_numberText", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {32, 0}, {130, 80}}, "0", 48,
-                   Hex(0x6b6584), TextAnchor::MiddleCenter, true);
-}
-
-GameObject* MakePoint(const std::string& name, const vec3& position) {
-  GameObject* point = GameObject::Create(name);
-  point->transform().SetPosition(position);
-  return point;
 }
 
 void MakeController(Camera& camera, GameObject& knife, Text& counter) {
@@ -169,8 +145,8 @@ void MakeController(Camera& camera, GameObject& knife, Text& counter) {
   controller->posSpawn = kSpawn;
   controller->posKnifeStart = kKnifeStart;
   controller->posCameraStart = kKnifeStart + kCameraOffset;
-  controller->posRight = MakePoint("PosRight", kSpawn + vec3(-11, 0, 4));
-  controller->posLeft = MakePoint("PosLeft", kSpawn + vec3(11, 0, -4));
+  controller->posRight = MakeMarker("PosRight", kSpawn + vec3(-11, 0, 4));
+  controller->posLeft = MakeMarker("PosLeft", kSpawn + vec3(11, 0, -4));
   controller->_numberText = &counter;
   controller->pref_FruitSlice = RegisterFruits();
 }
@@ -185,7 +161,8 @@ void BuildFruitScene(Scene&) {
   stage.backdropFollowsCamera = true;  // the camera follows the knife
   Camera* camera = MakeToyStage(stage);
   MakeKitchen();
-  MakeController(*camera, *MakeKnife(), *MakeCounter());
+  MakeHint("Hold to chop");
+  MakeController(*camera, *MakeKnife(), *MakeCounterPill("_numberText", DrawFruitIcon(96), Hex(0x8fcf7a)));
 }
 
 }  // namespace vindra

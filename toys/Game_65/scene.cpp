@@ -22,6 +22,7 @@
 #include "toys/Game_65/ShreddingController.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
+#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -34,12 +35,6 @@ constexpr int kShredLayer = 8;
 constexpr vec3 kMouth{0, 2.6f, 2.2f};
 constexpr vec2 kChute{4.2f, 2.2f};
 constexpr float kRollerHeight = 1.75f;
-
-std::shared_ptr<Material> Surface(const std::string& name, unsigned rgb, float gloss) {
-  auto material = Material::Make(name, Hex(rgb));
-  material->SetFloat("_Glossiness", gloss);
-  return material;
-}
 
 struct ShreddableDef {
   std::string name;
@@ -108,9 +103,9 @@ std::vector<std::string> RegisterShreddables() {
   std::vector<std::string> paths;
   for (const ShreddableDef& def : Shreddables()) {
     auto mesh = Mesh::Make(def.mesh, def.name);
-    auto outside = Surface(def.name, def.outside, 0.35f);
+    auto outside = ToySurface(def.name, def.outside, 0.35f);
     outside->mainTexture = Texture::Make(def.print, def.name + " print");
-    auto inside = Surface(def.name + " inside", def.inside, 0.15f);
+    auto inside = ToySurface(def.name + " inside", def.inside, 0.15f);
     paths.push_back("Game_65/" + def.name);
     Resources::Register(paths.back(), [def, mesh, outside, inside](Transform* parent) {
       return MakeShreddable(def, mesh, outside, inside, parent);
@@ -150,7 +145,7 @@ MeshData RollerMesh() {
 }
 
 void MakeRollers() {
-  auto steel = Surface("Roller", 0xffffff, 0.7f);
+  auto steel = ToySurface("Roller", 0xffffff, 0.7f);
   steel->SetFloat("_Metallic", 0.4f);
   auto mesh = Mesh::Make(RollerMesh(), "Roller");
   for (float side : {-1.0f, 1.0f}) {
@@ -179,8 +174,8 @@ void MakeVolumes() {
 }
 
 void MakeShredder() {
-  auto body = Surface("Shredder", 0xbfe8d8, 0.45f);
-  auto trim = Surface("Shredder trim", 0xc9bdf0, 0.45f);
+  auto body = ToySurface("Shredder", 0xbfe8d8, 0.45f);
+  auto trim = ToySurface("Shredder trim", 0xc9bdf0, 0.45f);
   const float height = kMouth.y, wall = 0.3f;
   const float halfX = kChute.x / 2 + wall / 2, halfZ = kChute.y / 2 + wall / 2;
   MakeWall("SideLeft", {wall, height, kChute.y + 2 * wall}, {kMouth.x - halfX, height / 2, kMouth.z}, body, 0.12f);
@@ -198,7 +193,7 @@ void MakeShredder() {
                  Material::Make("Power light", Hex(0x8fe3a8), ShaderKind::Unlit))
       ->transform()
       .SetPosition({kMouth.x + 1.7f, height + 0.17f, lipFront});
-  MakeMeshObject("Switch", MakeRoundedBox({{0.42f, 0.1f, 0.22f}, 0.05f, 3}), Surface("Switch", 0xf4a7b9, 0.5f))
+  MakeMeshObject("Switch", MakeRoundedBox({{0.42f, 0.1f, 0.22f}, 0.05f, 3}), ToySurface("Switch", 0xf4a7b9, 0.5f))
       ->transform()
       .SetPosition({kMouth.x + 1.25f, height + 0.2f, lipFront});
   // A soft lip round the mouth.
@@ -216,7 +211,7 @@ void MakeShredder() {
 }
 
 void MakeDesk() {
-  auto wood = Surface("Desk", 0xffffff, 0.25f);
+  auto wood = ToySurface("Desk", 0xffffff, 0.25f);
   wood->mainTexture = Texture::Make(
       MakeStripes({.repeats = {0, 18}, .fraction = 0.5f, .colorA = Hex(0xf6e3cc), .colorB = Hex(0xf0d9bf)}), "Desk grain");
   const vec3 size{14, 1, 12};
@@ -224,12 +219,6 @@ void MakeDesk() {
   desk->transform().SetPosition({0, -size.y / 2, 1});
   desk->gameObject().AddComponent<BoxCollider>()->SetSize(size);
   desk->gameObject().AddComponent<ShredGround>();
-}
-
-GameObject* MakePoint(const std::string& name, const vec3& position) {
-  GameObject* point = GameObject::Create(name);
-  point->transform().SetPosition(position);
-  return point;
 }
 
 void MakeController(Camera& camera) {
@@ -243,10 +232,10 @@ void MakeController(Camera& camera) {
   controller->shreddingObjs = RegisterShreddables();
   controller->_parentTrans = "Game_65/ShredContainer";
   controller->speedMove = 0.5f;  // about finger for finger at the carrying height
-  controller->pointStart = MakePoint("PointStart", {0, 0.35f, -1.7f});
-  controller->pointDragDefault = MakePoint("PointDragDefault", {0, 3.2f, -0.6f});
-  controller->pointBotLeft = MakePoint("PointBotLeft", {-2.3f, 0, -2.4f});
-  controller->pointTopRight = MakePoint("PointTopRight", {2.3f, 0, 3.0f});
+  controller->pointStart = MakeMarker("PointStart", {0, 0.35f, -1.7f});
+  controller->pointDragDefault = MakeMarker("PointDragDefault", {0, 3.2f, -0.6f});
+  controller->pointBotLeft = MakeMarker("PointBotLeft", {-2.3f, 0, -2.4f});
+  controller->pointTopRight = MakeMarker("PointTopRight", {2.3f, 0, 3.0f});
 }
 
 }  // namespace
@@ -259,6 +248,7 @@ void BuildShredderScene(Scene&) {
   MakeController(*MakeToyStage(stage));
   MakeDesk();
   MakeShredder();
+  MakeHint("Pick it up and drop it in the shredder");
 }
 
 }  // namespace vindra

@@ -1,6 +1,8 @@
 // The common stage of a toy scene.
 #include "toys/Kit/ToyScene.h"
 
+#include "engine/core/GameObject.h"
+
 namespace vindra {
 
 Camera* MakeToyStage(const ToyStageDef& def) {
@@ -9,6 +11,18 @@ Camera* MakeToyStage(const ToyStageDef& def) {
   MeshRenderer* backdrop = MakeBackdrop(*camera, def.backdropTop, def.backdropBottom);
   if (def.backdropFollowsCamera) backdrop->transform().SetParent(&camera->transform(), true);
   return camera;
+}
+
+std::shared_ptr<Material> ToySurface(const std::string& name, unsigned rgb, float gloss) {
+  auto material = Material::Make(name, Hex(rgb));
+  material->SetFloat("_Glossiness", gloss);
+  return material;
+}
+
+GameObject* MakeMarker(const std::string& name, const vec3& position) {
+  GameObject* marker = GameObject::Create(name);
+  marker->transform().SetPosition(position);
+  return marker;
 }
 
 }  // namespace vindra

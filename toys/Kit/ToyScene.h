@@ -1,4 +1,5 @@
-// What every toy scene starts from: the camera, the light and a soft backdrop.
+// What every toy scene starts from: the camera, the light and a soft backdrop; and two small
+// builders every scene uses.
 #pragma once
 
 #include "engine/graphics/SceneKit.h"
@@ -15,5 +16,10 @@ struct ToyStageDef {
 
 // Returns the main camera.
 Camera* MakeToyStage(const ToyStageDef& def = {});
+
+// A lit material of one colour and a gloss (0 matte .. 1 shiny).
+std::shared_ptr<Material> ToySurface(const std::string& name, unsigned rgb, float gloss);
+// An empty object that marks a place: where things start, go or are bounded.
+GameObject* MakeMarker(const std::string& name, const vec3& position);
 
 }  // namespace vindra
