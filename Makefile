@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci bench fuzz test-fuzz clean
+.PHONY: deps run test test-asan test-asan-ci test-durability soak bench fuzz test-fuzz fuzz-long clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,10 +24,15 @@ run: build-release
 	fi
 
 test: build-release
-	@ctest --preset release -j$(JOBS)
+	@ctest --preset release -j$(JOBS) -LE durability
 
 test-asan: build-asan
-	@ctest --preset asan -j$(JOBS)
+	@ctest --preset asan -j$(JOBS) -LE durability
+
+# Starts the app KILLS times and kills it with SIGKILL in the middle of its saves (about 0.5 s each).
+KILLS ?= 100
+test-durability: build-release
+	@VINDRA_KILLS=$(KILLS) ctest --preset release -L durability
 
 # The suites CI runs under the sanitizers after `make test`: the engine's own and the monkey, which
 # plays every toy and the shell around it (listed in tests/CMakeLists.txt).
@@ -36,10 +41,19 @@ test-asan-ci: deps
 	@cmake --build --preset asan -j$(JOBS) --target ci_asan_suites
 	@ctest --preset asan -j$(JOBS) -L "$$(cat build/asan/ci-asan-labels.txt)"
 
+# The soak (not in CI): the monkey on every toy for HOURS simulated hours each under the
+# sanitizers, then a journey through all of them.
+HOURS ?= 1
+soak: deps
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j$(JOBS) --target vindra
+	@scripts/soak.sh build/asan/app/vindra $(HOURS) $(JOBS)
+
 bench: build-bench
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done
 
-# libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s.
+# libFuzzer targets (clang): `make fuzz` builds them, `make test-fuzz` runs each for 30 s,
+# `make fuzz-long` runs each for 10 million executions or 30 minutes, all at once (hours of CPU).
 fuzz:
 	@scripts/install-deps.sh --fuzz
 	@cmake --preset fuzz >/dev/null
@@ -47,6 +61,9 @@ fuzz:
 
 test-fuzz: fuzz
 	@fuzz/run-smoke.sh build/fuzz 30
+
+fuzz-long: fuzz
+	@fuzz/run-long.sh build/fuzz
 
 clean:
 	rm -rf build

@@ -6,6 +6,7 @@
 #include "core/LoadingSceneMgr.h"
 #include "platform/AppSettings.h"
 #include "platform/LocalNotifications.h"
+#include "ui/HomeMenuScene.h"
 #include "ui/ToyLauncher.h"
 #include "ui/UISplash.h"
 #include "engine/audio/AudioSystem.h"
@@ -48,8 +49,9 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   if (!CreateGraphics(output)) return;
   EngineConfig config;
   // A window is the player's own app and keeps their data; other runs never touch it.
-  std::string fallback = output == Output::Window ? UserDataDir() : _temporaryData.Path();
-  config.dataDir = options.dataDir.empty() ? fallback : options.dataDir;
+  config.dataDir = options.dataDir;
+  if (output != Output::Window) TemporaryDataDir::SweepAbandoned();
+  if (config.dataDir.empty()) config.dataDir = output == Output::Window ? UserDataDir() : _temporaryData.emplace().Path();
   config.seed = options.seed;
   config.deterministic = output != Output::Window;
   ivec2 size = _context ? _context->TargetSize() : ivec2(720, 1280);
@@ -69,10 +71,7 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  hooks.widgetCentre = [](GameObject& widget) {
-    RevealInScrollViews(widget);
-    return WidgetScreenCentre(widget);
-  };
+  hooks.widgetCentre = WidgetCentreInView;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 
@@ -120,6 +119,7 @@ void AppSession::InstallSystems(Output output) {
   e.AddSystem<HapticSystem>();
   e.AddSystem<LocalNotifications>(e.application.dataDir);
   Clips::WarmAllInBackground();
+  WarmToyCardIcons();
 }
 
 bool AppSession::ShellIsLoading() {

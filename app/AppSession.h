@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppContent.h"
@@ -58,7 +59,7 @@ class AppSession {
   std::unique_ptr<GraphicsContext> _context;
   SdlWindow* _window = nullptr;
   std::unique_ptr<RenderBackend> _render;
-  TemporaryDataDir _temporaryData;
+  std::optional<TemporaryDataDir> _temporaryData;  // only for a headless run without --data-dir
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<ScenarioRunner> _runner;
 };

@@ -31,6 +31,7 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   frames N                         advance N frames
   down X Y | move X Y | up         primary pointer (finger 0)
   tap X Y                          down, one frame, up
+  mousetap X Y                     the same with the mouse's left button, not a finger
   drag X1 Y1 X2 Y2 SECONDS         pointer drag; blocks for its duration
   touch ID began|moved|stationary|ended|cancelled X Y
   touchdrag ID X1 Y1 X2 Y2 SECONDS a finger that moves while later commands run
@@ -40,12 +41,15 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   waitscene NAME|NUMBER [MAX]      step until that scene is active and loaded
   waitlog "TEXT" [MAX]             step until a new log line contains TEXT
   snapshot NAME                    keep the dump of this moment under snapshots.NAME
-  timescale S                      set the time scale
+  timescale S                      set the time scale, 0..100
   back                             the phone's back button (Escape in a window)
   quit                             run the quit sequence, then stop
-Input given by a command applies to the next frame stepped. A wait that reaches MAX
-(default 30 s) goes on and is listed under "timeouts". A bad line, an unknown command
-or a PATH that names no active object stops the run with exit status 2.
+Input given by a command applies to the next frame stepped; positions more than four
+screens off the screen are clamped. A wait that reaches MAX (default 30 s) goes on and is listed
+under "timeouts". One command steps at most a day of simulated time. A bad line, an
+unknown command, a number out of range or a PATH that names no active object stops
+the run with exit status 2, as does a script that cannot be read or a dump path in a
+missing directory.
 
 The dump (--dump) is one JSON object: scene {name, number}, time, frame, objects
 (path, active, position, rotation, quaternion, scale, components, fields, and mesh,
@@ -56,6 +60,8 @@ notifications, prefs, timeouts, snapshots.
 }
 
 namespace {
+
+constexpr int kMaxReportFrames = 100000;  // half an hour of frames: enough for any percentile
 
 std::optional<std::time_t> ParseLocalTime(const std::string& text) {
   std::tm tm{};
@@ -119,8 +125,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       cl.mode = CommandLine::Mode::Screenshot;
     } else if (a == "--frames-report") {
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, cl.framesReport) || cl.framesReport <= 0)
-        return error = "--frames-report takes a positive number of frames", std::nullopt;
+      if (!ParseNumber(v, cl.framesReport) || cl.framesReport <= 0 || cl.framesReport > kMaxReportFrames)
+        return error = "--frames-report takes a number of frames from 1 to 100000", std::nullopt;
       cl.mode = CommandLine::Mode::FramesReport;
     } else if (a == "--monkey") {
       if (!value(v)) return std::nullopt;

@@ -1,14 +1,18 @@
 // The headless runner, the offscreen picture, the frame-time report and the monkey.
 #include "app/HeadlessRun.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/AppSession.h"
@@ -30,26 +34,67 @@ unsigned UsableCores() {
   return std::thread::hardware_concurrency();
 }
 
-bool ReadText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return true;
+// The whole file, or nothing when it cannot be read to its end (a directory, a device error).
+std::optional<std::string> ReadText(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (n < 0) return std::nullopt;
+  return text;
 }
 
 // The script of --script, or an empty one; nothing (with a message) when it is unreadable or bad.
 std::optional<ScenarioScript> LoadScript(const CommandLine& options) {
   if (options.script.empty()) return ScenarioScript{};
-  std::string text, error;
-  if (!ReadText(options.script, text)) {
-    std::cerr << "vindra: cannot read script " << options.script << "\n";
+  std::optional<std::string> text = ReadText(options.script);
+  if (!text) {
+    std::cerr << "vindra: cannot read script " << options.script << ": " << std::strerror(errno) << "\n";
     return std::nullopt;
   }
-  std::optional<ScenarioScript> script = ParseScenarioScript(text, error);
+  std::string error;
+  std::optional<ScenarioScript> script = ParseScenarioScript(*text, error);
   if (!script) std::cerr << options.script << ": " << error << "\n";
   return script;
+}
+
+// An output file (the dump, the picture) goes into a directory that is there, under a name that
+// is not one: checked before the run, so that a long run does not end with nowhere to write.
+bool OutputPlaceExists(const std::string& path, const char* what) {
+  namespace fs = std::filesystem;
+  fs::path parent = fs::path(path).parent_path();
+  std::error_code ec;
+  if (!parent.empty() && !fs::is_directory(parent, ec)) {
+    std::cerr << "vindra: cannot write " << what << " " << path << ": no directory " << parent.string() << "\n";
+    return false;
+  }
+  if (fs::is_directory(path, ec)) {
+    std::cerr << "vindra: cannot write " << what << " " << path << ": it is a directory\n";
+    return false;
+  }
+  return true;
+}
+
+// Writes beside the target and renames, so that a reader never finds half a dump under its name.
+bool WriteWhole(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".partial";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (out && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+  }
+  const int failure = errno;
+  std::remove(temp.c_str());
+  errno = failure;
+  return false;
 }
 
 // Boots and opens --scene; the exit status, or -1 to go on.
@@ -96,10 +141,8 @@ std::vector<std::string> MonkeyToys(AppSession& session, const CommandLine& opti
 // The dump of --dump, when asked for; false (with a message) when it cannot be written.
 bool WriteDump(AppSession& session, const CommandLine& options) {
   if (options.dump.empty()) return true;
-  std::ofstream out(options.dump, std::ios::binary);
-  out << session.Runner().Dump().dump(1) << "\n";
-  if (out) return true;
-  std::cerr << "vindra: cannot write dump " << options.dump << "\n";
+  if (WriteWhole(options.dump, session.Runner().Dump().dump(1) + "\n")) return true;
+  std::cerr << "vindra: cannot write dump " << options.dump << ": " << std::strerror(errno) << "\n";
   return false;
 }
 
@@ -115,6 +158,7 @@ double Percentile(std::vector<double> values, double p) {
 int RunHeadless(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
+  if (!options.dump.empty() && !OutputPlaceExists(options.dump, "dump")) return 2;
   AppSession session(options, AppSession::Output::Headless, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   return WriteDump(session, options) ? 0 : 1;
@@ -122,7 +166,7 @@ int RunHeadless(const CommandLine& options, AppContent content) {
 
 int RunScreenshot(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
-  if (!script) return 2;
+  if (!script || !OutputPlaceExists(options.screenshot, "picture")) return 2;
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Prepare(session, options, *script); status >= 0) return status;
   session.Runner().StepFrame();
@@ -200,6 +244,8 @@ int RunMonkey(const CommandLine& options, AppContent content) {
   std::printf("monkey seed %llu, %s: %.1f s of play, %lld frames, %d visits, at most %d objects, %.1f s real time\n",
               static_cast<unsigned long long>(options.seed), options.scene.empty() ? "every toy" : toys.front().c_str(),
               report.playedSeconds, static_cast<long long>(report.frames), report.visits, report.peakObjects, real);
+  std::printf("longest frame %.1f ms; objects %d once settled, %d at the end\n", report.longestFrameSeconds * 1000,
+              report.settledObjects, report.lastVisitObjects);
   if (!WriteDump(session, options)) return 1;
   if (report.faults.empty()) {
     std::printf("no fault\n");

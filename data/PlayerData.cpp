@@ -1,6 +1,8 @@
 // The stored text of the player's document.
 #include "data/PlayerData.h"
 
+#include "engine/core/JsonText.h"
+
 namespace vindra {
 
 std::string EncodePlayerData(const PlayerData& data) {
@@ -9,7 +11,7 @@ std::string EncodePlayerData(const PlayerData& data) {
 }
 
 std::shared_ptr<PlayerData> DecodePlayerData(std::string_view text) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json doc = ParseJsonText(text);
   if (!doc.is_object()) return nullptr;
   auto data = std::make_shared<PlayerData>();
   data->FromJson(doc);

@@ -2,11 +2,12 @@
 #include "data/RemoteAppInfo.h"
 
 #include "data/NumberText.h"
+#include "engine/core/JsonText.h"
 
 namespace vindra {
 
 std::shared_ptr<RemoteAppInfo> ParseRemoteAppInfo(std::string_view body) {
-  nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+  nlohmann::json doc = ParseJsonText(body);
   if (!doc.is_object()) return nullptr;
   auto remote = std::make_shared<RemoteAppInfo>();
   remote->record = std::make_shared<AppInfor>();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,5 +26,7 @@ struct AnalyticsEvent {
 
 // {"service", "event", "parameters": {name: value, ...}, "time"}, as the dump and the files show it.
 nlohmann::ordered_json ToJson(const AnalyticsEvent& event);
+// The event that ToJson gave; nothing for any other value.
+std::optional<AnalyticsEvent> EventFromJson(const nlohmann::ordered_json& json);
 
 }  // namespace vindra

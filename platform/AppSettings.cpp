@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace vindra {
@@ -82,7 +83,7 @@ AppSettings AppSettings::Load(const std::filesystem::path& dataDir) {
   if (!in) return settings;
   std::ostringstream text;
   text << in.rdbuf();
-  Json doc = Json::parse(text.str(), nullptr, false);
+  Json doc = ParseJsonText<Json>(text.str());
   if (!doc.is_object()) {
     Debug::LogError(std::string(kFileName) + " is not a JSON object; using the built-in settings");
     return settings;

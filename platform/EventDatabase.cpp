@@ -52,6 +52,19 @@ class Statement {
   int64_t _firstColumn = 0;
 };
 
+}  // namespace event_sql
+
+using event_sql::Statement;
+
+namespace {
+
+// Runs one statement to completion and finalises it before returning, so that a failure path
+// may close the connection: a statement still open makes the close fail and leak it.
+bool Exec(sqlite3* db, const char* sql) {
+  Statement s(db, sql);
+  return s.Prepared() && s.Run();
+}
+
 constexpr const char* kSchema[] = {
     "CREATE TABLE events (id INTEGER PRIMARY KEY, name TEXT NOT NULL, time REAL NOT NULL)",
     ("CREATE TABLE event_parameters (event_id INTEGER NOT NULL REFERENCES events(id), position INTEGER NOT NULL, "
@@ -59,10 +72,7 @@ constexpr const char* kSchema[] = {
     "PRAGMA user_version = 1",
 };
 
-}  // namespace event_sql
-
-using event_sql::Statement;
-using event_sql::kSchema;
+}  // namespace
 
 struct EventDatabase::Statements {
   explicit Statements(sqlite3* db)
@@ -115,7 +125,7 @@ bool EventDatabase::Open(const std::filesystem::path& file) {
   // A write-ahead log without a sync per commit: analytics may lose the last batch on a power
   // cut, never the database.
   for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"})
-    if (Statement s(_db, pragma); !s.Prepared() || !s.Run()) return Fail("opening " + file.filename().string());
+    if (!Exec(_db, pragma)) return Fail("opening " + file.filename().string());
   return true;
 }
 
@@ -129,11 +139,10 @@ bool EventDatabase::Migrate() {
     _db = nullptr;
     return false;
   }
-  Statement begin(_db, "BEGIN IMMEDIATE"), commit(_db, "COMMIT");
-  if (!begin.Run()) return Fail("creating the schema");
+  if (!Exec(_db, "BEGIN IMMEDIATE")) return Fail("creating the schema");
   for (const char* sql : kSchema)
-    if (Statement s(_db, sql); !s.Prepared() || !s.Run()) return Fail("creating the schema");
-  return commit.Run() || Fail("creating the schema");
+    if (!Exec(_db, sql)) return Fail("creating the schema");
+  return Exec(_db, "COMMIT") || Fail("creating the schema");
 }
 
 int EventDatabase::SchemaVersion() {
@@ -145,21 +154,25 @@ int EventDatabase::SchemaVersion() {
 bool EventDatabase::Store(const std::vector<AnalyticsEvent>& batch) {
   if (!Available()) return false;
   Statements& st = *_statements;
-  if (!st.begin.Run()) return Fail("starting a batch");
-  for (const AnalyticsEvent& event : batch) {
-    bool ok = st.insertEvent.Bind(1, event.name).Bind(2, event.time).Run();
+  bool ok = st.begin.Run();
+  for (size_t e = 0; ok && e < batch.size(); ++e) {
+    const AnalyticsEvent& event = batch[e];
+    ok = st.insertEvent.Bind(1, event.name).Bind(2, event.time).Run();
     int64_t id = sqlite3_last_insert_rowid(_db);
     for (size_t i = 0; ok && i < event.parameters.size(); ++i) {
       const AnalyticsParameter& p = event.parameters[i];
       ok = st.insertParameter.Bind(1, id).Bind(2, static_cast<int64_t>(i)).Bind(3, p.name).Bind(4, p.value).Run();
     }
-    if (!ok) {
-      Debug::LogError(std::string("Analytics batch not stored: ") + sqlite3_errmsg(_db));
-      st.rollback.Run();
-      return false;
-    }
   }
-  return st.commit.Run() || Fail("finishing a batch");
+  ok = ok && st.commit.Run();
+  if (!ok) {
+    // A full disk fails every batch until space is freed: one line for the run of failures, and
+    // the connection stays open for the next batch to try again.
+    if (!_failing) Debug::LogError(std::string("Analytics batch not stored: ") + sqlite3_errmsg(_db));
+    st.rollback.Run();
+  }
+  _failing = !ok;
+  return ok;
 }
 
 int64_t EventDatabase::CountEvents() {

@@ -27,7 +27,8 @@ class EventDatabase {
 
   bool Available() const { return _db != nullptr; }
   const std::string& Problem() const { return _problem; }
-  // All of the batch or nothing; false (logged) when it could not be stored.
+  // All of the batch or nothing; false when it could not be stored (a full disk), logged once for
+  // a run of failures. The next batch tries again.
   bool Store(const std::vector<AnalyticsEvent>& batch);
   int64_t CountEvents();
   int SchemaVersion();
@@ -44,6 +45,7 @@ class EventDatabase {
   std::unique_ptr<Statements> _statements;
   std::string _problem;
   int64_t _commits = 0;
+  bool _failing = false;  // the last batch failed and was logged
 };
 
 }  // namespace vindra

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/JsonText.h"
 
 namespace vindra {
 
@@ -35,9 +36,9 @@ Json ToJson(const ScheduledNotification& n) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::filesystem::path dataDir) : _file(std::move(dataDir) / "notifications.json") {
-  std::ifstream in(_file);
+  std::ifstream in(_file, std::ios::binary);
   if (!in) return;
-  Json doc = Json::parse(in, nullptr, false);
+  Json doc = ParseJsonText<Json>(std::string(std::istreambuf_iterator<char>(in), {}));
   if (!doc.is_object()) return;
   for (const Json& c : doc.value("channels", Json::array()))
     if (c.is_object())
@@ -85,9 +86,7 @@ void LocalNotifications::Save() const {
   for (const auto& c : _channels) doc["channels"].push_back(ToJson(c));
   doc["scheduled"] = Json::array();
   for (const auto& n : _scheduled) doc["scheduled"].push_back(ToJson(n));
-  std::ofstream out(_file, std::ios::trunc);
-  out << doc.dump(2) << "\n";
-  if (!out) Debug::LogError("Could not write " + _file.string());
+  _saveLog.Report(WriteFileAtomically(_file, doc.dump(2) + "\n"), _file.string());
 }
 
 void LocalNotifications::DescribeDump(nlohmann::ordered_json& dump) const {
@@ -97,7 +96,7 @@ void LocalNotifications::DescribeDump(nlohmann::ordered_json& dump) const {
 std::string LocalNotifications::DescribeFile(const std::filesystem::path& dataDir) {
   std::ifstream in(dataDir / "notifications.json");
   if (!in) return "No notifications are scheduled (" + (dataDir / "notifications.json").string() + " does not exist).\n";
-  Json doc = Json::parse(in, nullptr, false);
+  Json doc = ParseJsonText<Json>(std::string(std::istreambuf_iterator<char>(in), {}));
   if (!doc.is_object()) return "The notification schedule is not readable.\n";
   std::ostringstream out;
   for (const Json& n : doc.value("scheduled", Json::array())) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 
 namespace vindra {
@@ -49,6 +50,7 @@ class LocalNotifications : public EngineSystem {
  private:
   void Save() const;
   std::filesystem::path _file;
+  mutable SaveFailureLog _saveLog;
   std::vector<NotificationChannel> _channels;
   std::vector<ScheduledNotification> _scheduled;
 };

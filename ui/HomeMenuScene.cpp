@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/SceneKit.h"
 #include "engine/procedural/Icons.h"
+#include "engine/procedural/ImageCache.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,13 @@ namespace {
 constexpr vec2 kCard{310, 250};
 constexpr float kHeaderUnits = 190;  // kept clear for the home screen's title
 
+constexpr int kCardIconPixels = 160;
+
+std::string CardIconName(const ToyInfo& toy) { return "card icon " + toy.sceneName; }
+ImageCache::Draw CardIconDraw(const ToyInfo& toy) {
+  return [draw = toy.drawIcon] { return draw(kCardIconPixels); };
+}
+
 void MakeToyCard(const ToyInfo& toy, int sceneNumber, Transform& grid) {
   Button* card = MakeButton(toy.sceneName, grid, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCard}, toy.tint, 36);
   auto* launcher = card->gameObject().AddComponent<ButtonUI>();
@@ -37,7 +45,8 @@ void MakeToyCard(const ToyInfo& toy, int sceneNumber, Transform& grid) {
   launcher->numberScene = sceneNumber;
   if (toy.drawIcon)
     MakeIconImage("icon", card->transform(), {{0.5f, 1}, {0.5f, 1}, {0, -28}, {132, 132}},
-                  Texture::Make(toy.drawIcon(160), toy.sceneName + " icon"), Colors::white);
+                  Texture::Make(*ProceduralImages::Get(CardIconName(toy), CardIconDraw(toy)), toy.sceneName + " icon"),
+                  Colors::white);
   MakeLabel("txt_Name", card->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 24}, {290, 56}}, toy.displayName,
             ShellStyle::bodySize, ShellStyle::ink, TextAnchor::MiddleCenter, true);
 }
@@ -46,7 +55,8 @@ void MakeToyCard(const ToyInfo& toy, int sceneNumber, Transform& grid) {
 void MakeHeartButton(Transform& area) {
   Button* button = MakeButton("btn_Heart", area, {{1, 1}, {0.5f, 0.5f}, {-64, -96}, {88, 88}}, Hex(0xffb8c9), 44);
   MakeIconImage("icon", button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2}, {56, 56}},
-                Texture::Make(MakeIcon(IconKind::Heart, 96), "Heart icon"));
+                Texture::Make(*ProceduralImages::Get("heart icon", [] { return MakeIcon(IconKind::Heart, 96); }),
+                              "Heart icon"));
   GameObject& heart = button->gameObject();
   auto* animator = heart.AddComponent<Animator>();
   animator->AddClip("pingpong", [](Animator& self) {
@@ -109,6 +119,13 @@ void BuildHomeMenuScene(Scene&) {
   GameObject::Create("UIMain")->AddComponent<UIMain>();
   Canvas* canvas = CreateCanvas("MenuCanvas", 0);
   MakeToyGrid(canvas->transform());
+}
+
+void WarmToyCardIcons() {
+  std::vector<std::pair<std::string, ImageCache::Draw>> icons;
+  for (const ToyInfo& toy : ToyCatalog::All())
+    if (toy.drawIcon) icons.emplace_back(CardIconName(toy), CardIconDraw(toy));
+  ProceduralImages::Cache().WarmInBackground(std::move(icons));
 }
 
 }  // namespace vindra

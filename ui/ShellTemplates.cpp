@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/procedural/Icons.h"
+#include "engine/procedural/ImageCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/WidgetKit.h"
 #include "ui/BaseDialogAnimation.h"
@@ -20,7 +21,8 @@ namespace vindra {
 namespace {
 
 std::shared_ptr<Texture> Icon(IconKind kind, const char* name) {
-  return Texture::Make(MakeIcon(kind, 128, Colors::white), name);
+  auto draw = [kind] { return MakeIcon(kind, 128, Colors::white); };
+  return Texture::Make(*ProceduralImages::Get(std::string("shell icon ") + name, draw), name);
 }
 
 // A full-screen view root: a transparency group and no graphic, so it never catches the pointer.

@@ -40,11 +40,11 @@ void Engine::Step(float dt) {
   ++time.frameCount;
   time.unscaledDeltaTime = dt;
   time.unscaledTime += dt;
-  time.deltaTime = std::min(dt, time.maximumDeltaTime) * time.timeScale;
+  time.deltaTime = std::min(dt * time.timeScale, time.maximumDeltaTime);
   time.time += time.deltaTime;
 
   jobs.DeliverCompleted();
-  input.BeginFrame();
+  input.BeginFrame(vec2(screen.width, screen.height));
   scenes.ProcessPendingLoad();
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EarlyFrame();
   objects.RunPendingStarts();
@@ -67,7 +67,12 @@ void Engine::RunFixedSteps() {
   const double step = time.fixedDeltaTime;
   _fixedAccumulator += time.deltaTime;
   // Half a microsecond of slack keeps 60 Hz frames on a 60 Hz step from drifting.
-  while (_fixedAccumulator >= step - 5e-7) {
+  for (int steps = 0; _fixedAccumulator >= step - 5e-7; ++steps) {
+    if (steps == time.maximumFixedStepsPerFrame) {
+      time.fixedTime += _fixedAccumulator;
+      _fixedAccumulator = 0;
+      break;
+    }
     _fixedAccumulator -= step;
     time.fixedTime += step;
     time.inFixedStep = true;

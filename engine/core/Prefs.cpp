@@ -1,16 +1,13 @@
 // Loading and atomic saving of prefs.json.
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace vindra {
@@ -19,6 +16,15 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kFileName = "prefs.json";
+
+bool IsUtf8(std::string_view text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -36,7 +42,7 @@ void PrefsStore::Open(const fs::path& directory) {
   fs::create_directories(directory, ec);
   fs::path file = directory / kFileName;
   if (!fs::exists(file)) return;
-  nlohmann::json doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
+  nlohmann::json doc = ParseJsonText(ReadFile(file));
   bool valid = doc.is_object();
   if (valid)
     for (auto& [key, value] : doc.items()) valid = valid && value.is_string();
@@ -54,6 +60,10 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  if (!IsUtf8(key) || !IsUtf8(value)) {
+    Debug::LogError("A preference that is not UTF-8 text was not kept: prefs.json holds JSON text only");
+    return;
+  }
   auto it = _values.find(key);
   if (it != _values.end() && it->second == value) return;
   _values[std::string(key)] = std::string(value);
@@ -102,37 +112,9 @@ bool PrefsStore::Save() {
 }
 
 bool PrefsStore::WriteAtomically(const std::string& text) {
-  fs::path target = _directory / kFileName;
-  fs::path temp = _directory / (std::string(kFileName) + ".tmp");
-  auto fail = [&](const char* step) {
-    Debug::LogError(std::string("Could not save preferences (") + step + "): " + std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  };
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("open");
-  const char* data = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      return fail("write");
-    }
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
-  ++_stats.writes;
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    return fail("fsync");
-  }
-  ++_stats.fsyncs;
-  if (::close(fd) != 0) return fail("close");
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename");
-  ++_stats.renames;
-  return true;
+  const char* failed = WriteFileAtomically(_directory / kFileName, text, &_stats);
+  _saveLog.Report(failed, "preferences");
+  return !failed;
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {

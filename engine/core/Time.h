@@ -14,6 +14,9 @@ struct TimeState {
   float timeScale = 1;
   float fixedDeltaTime = 1.0f / 60.0f;
   float maximumDeltaTime = 1.0f / 3.0f;  // a long hitch counts as at most this much scaled time
+  // Fixed steps one frame may run; scaled time beyond them passes with no step, so that a frame
+  // slowed by its steps cannot make the next one slower still.
+  int maximumFixedStepsPerFrame = 8;
   int64_t frameCount = 0;
   bool inFixedStep = false;
 };

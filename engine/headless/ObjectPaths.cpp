@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/headless/ScenarioScript.h"
 
 namespace vindra {
 
@@ -76,7 +77,7 @@ GameObject* FindActiveByPath(SceneManager& scenes, std::string_view path, std::s
     if (EndsWithWholeNames(entry.path, path)) bySuffix.push_back(entry.object);
   }
   if (bySuffix.size() == 1) return bySuffix.front();
-  const std::string quoted = std::string("'").append(path).append("'");
+  const std::string quoted = QuoteScriptText(std::string(path));
   error = bySuffix.empty() ? "no active object at " + quoted
                            : quoted + " names " + std::to_string(bySuffix.size()) + " active objects; give more of the path";
   return nullptr;

@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -25,6 +27,7 @@ const std::map<std::string, Syntax>& Commands() {
       {"move", {Kind::Move, "move X Y"}},
       {"up", {Kind::Up, "up"}},
       {"tap", {Kind::Tap, "tap X Y"}},
+      {"mousetap", {Kind::MouseTap, "mousetap X Y"}},
       {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
       {"touch", {Kind::Touch, "touch ID began|moved|stationary|ended|cancelled X Y"}},
       {"touchdrag", {Kind::TouchDrag, "touchdrag ID X1 Y1 X2 Y2 SECONDS"}},
@@ -95,26 +98,34 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
     if (args.size() < from + count) return "missing numbers";
     for (size_t i = from; i < from + count; ++i) {
       std::optional<float> v = Number(args[i]);
-      if (!v) return "'" + args[i] + "' is not a number";
+      if (!v) return QuoteScriptText(args[i], 24) + " is not a number";
       cmd.values.push_back(*v);
     }
     return "";
   };
   auto exactly = [&](size_t n) { return args.size() == n ? std::string() : std::string("wrong number of words"); };
   auto nonNegative = [&](size_t i) { return cmd.values[i] >= 0 ? std::string() : std::string("must not be negative"); };
+  auto seconds = [&](size_t i) {
+    if (std::string err = nonNegative(i); !err.empty()) return err;
+    return cmd.values[i] <= kScriptMaxSeconds ? std::string() : std::string("more than a day of seconds");
+  };
   std::string err;
   switch (cmd.kind) {
     case Kind::Wait:
+      if (!(err = exactly(1)).empty() || !(err = numbers(0, 1)).empty()) return err;
+      return seconds(0);
     case Kind::TimeScale:
       if (!(err = exactly(1)).empty() || !(err = numbers(0, 1)).empty()) return err;
-      return nonNegative(0);
+      if (!(err = nonNegative(0)).empty()) return err;
+      return cmd.values[0] <= kScriptMaxTimeScale ? "" : "the time scale goes up to 100";
     case Kind::Frames:
       if (!(err = exactly(1)).empty() || !(err = numbers(0, 1)).empty()) return err;
       if (cmd.values[0] < 0 || cmd.values[0] != std::floor(cmd.values[0])) return "frames takes a whole number";
-      return "";
+      return cmd.values[0] <= kScriptMaxFrames ? "" : "more than a day of frames";
     case Kind::Down:
     case Kind::Move:
     case Kind::Tap:
+    case Kind::MouseTap:
       if (!(err = exactly(2)).empty()) return err;
       return numbers(0, 2);
     case Kind::Up:
@@ -122,7 +133,7 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
     case Kind::Quit: return exactly(0);
     case Kind::Drag:
       if (!(err = exactly(5)).empty() || !(err = numbers(0, 5)).empty()) return err;
-      return nonNegative(4);
+      return seconds(4);
     case Kind::Tilt:
       if (!(err = exactly(3)).empty()) return err;
       return numbers(0, 3);
@@ -135,10 +146,10 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
       cmd.touchId = static_cast<int>(*id);
       if (drag) {
         if (!(err = numbers(1, 5)).empty()) return err;
-        return nonNegative(4);
+        return seconds(4);
       }
       std::optional<TouchPhase> phase = Phase(args[1]);
-      if (!phase) return "unknown touch phase '" + args[1] + "'";
+      if (!phase) return "unknown touch phase " + QuoteScriptText(args[1], 24);
       cmd.phase = *phase;
       return numbers(2, 2);
     }
@@ -154,7 +165,7 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
       cmd.text = args[0];
       if (args.size() == 2) {
         std::optional<float> max = Number(args[1]);
-        if (!max || *max < 0) return "MAX must be a number of seconds";
+        if (!max || *max < 0 || *max > kScriptMaxSeconds) return "MAX must be a number of seconds up to a day";
         cmd.maxSeconds = *max;
       }
       return "";
@@ -163,6 +174,22 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+std::string QuoteScriptText(const std::string& text, size_t limit) {
+  std::string quoted;
+  size_t i = 0;
+  for (; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    char piece[5] = {static_cast<char>(c), 0};
+    if (c == '"' || c == '\\')
+      std::snprintf(piece, sizeof piece, "\\%c", c);
+    else if (c < 0x20 || c >= 0x7f)
+      std::snprintf(piece, sizeof piece, "\\x%02x", c);
+    if (quoted.size() + std::strlen(piece) > limit) break;
+    quoted += piece;
+  }
+  return "\"" + quoted + (i < text.size() ? "...\"" : "\"");
+}
 
 std::optional<ScenarioScript> ParseScenarioScript(const std::string& text, std::string& error) {
   ScenarioScript script;
@@ -174,13 +201,13 @@ std::optional<ScenarioScript> ParseScenarioScript(const std::string& text, std::
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     std::optional<std::vector<std::string>> words = Words(StripComment(raw));
     auto fail = [&](const std::string& what) {
-      error = "line " + std::to_string(lineNumber) + ": " + what + ": " + raw;
+      error = "line " + std::to_string(lineNumber) + ": " + what + ": " + QuoteScriptText(raw);
       return std::nullopt;
     };
     if (!words) return fail("unclosed quote");
     if (words->empty()) continue;
     auto it = Commands().find(words->front());
-    if (it == Commands().end()) return fail("unknown command '" + words->front() + "'");
+    if (it == Commands().end()) return fail("unknown command " + QuoteScriptText(words->front(), 24));
     ScriptCommand cmd;
     cmd.kind = it->second.kind;
     cmd.line = lineNumber;

@@ -2,12 +2,26 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
 namespace vindra {
 
-void InputState::BeginFrame() {
+namespace {
+
+constexpr float kMaxAcceleration = 16;  // g, the range of a phone's accelerometer
+// How many screen sizes beyond each edge a position may lie: a mouse captured by a window roams
+// the desktop, and strokes that start off the screen are meaningful, but huge values only
+// overflow the maths that follows.
+constexpr float kOffScreenReach = 4;
+
+bool Finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+}  // namespace
+
+void InputState::BeginFrame(vec2 screenSize) {
+  _screen = screenSize;
   std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : _touches) {
     t.phase = TouchPhase::Stationary;
@@ -20,7 +34,9 @@ void InputState::BeginFrame() {
   for (const InputEvent& e : events) {
     switch (e.kind) {
       case InputEvent::Kind::Touch: ApplyTouch(e); break;
-      case InputEvent::Kind::Acceleration: _acceleration = e.acceleration; break;
+      case InputEvent::Kind::Acceleration:
+        if (Finite(e.acceleration)) _acceleration = glm::clamp(e.acceleration, -kMaxAcceleration, kMaxAcceleration);
+        break;
       case InputEvent::Kind::Back: _back = true; break;
       case InputEvent::Kind::Quit: _quit = true; break;
       case InputEvent::Kind::Resize: _resized = e.size; break;
@@ -65,14 +81,25 @@ void InputState::UpdateGameView() {
   _gameUp = _up && !pointerHidden;
 }
 
-void InputState::ApplyTouch(const InputEvent& e) {
+vec2 InputState::OnScreen(vec2 position, vec2 previous) const {
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool bounded = _screen[axis] > 0;
+    if (std::isnan(position[axis]) || (!bounded && !std::isfinite(position[axis]))) position[axis] = previous[axis];
+    const float reach = kOffScreenReach * _screen[axis];
+    if (bounded) position[axis] = std::clamp(position[axis], -reach, _screen[axis] + reach);
+  }
+  return position;
+}
+
+void InputState::ApplyTouch(InputEvent e) {
   auto it = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.fingerId == e.touchId; });
+  e.position = OnScreen(e.position, it != _touches.end() ? it->position : _pointer);
   bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
   if (e.phase == TouchPhase::Began) {
     if (it == _touches.end()) {
-      _touches.push_back({e.touchId, e.position, vec2(0), TouchPhase::Began});
+      _touches.push_back({e.touchId, e.position, vec2(0), TouchPhase::Began, e.mouse});
     } else {
-      *it = {e.touchId, e.position, vec2(0), TouchPhase::Began};
+      *it = {e.touchId, e.position, vec2(0), TouchPhase::Began, e.mouse};
     }
   } else if (it != _touches.end()) {
     it->deltaPosition += e.position - it->position;

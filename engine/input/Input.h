@@ -19,13 +19,18 @@ struct Touch {
   vec2 position{0};       // pixels from the bottom left
   vec2 deltaPosition{0};  // movement since the previous frame
   TouchPhase phase = TouchPhase::Began;
+  bool mouse = false;  // the mouse's left button stands in for this finger (a desktop); toys
+                       // that answer only real fingers skip it
 };
 
 class InputState {
  public:
   void Queue(const InputEvent& event) { _queued.push_back(event); }
-  // Applies the queued events; the frame loop calls it once at the start of every frame.
-  void BeginFrame();
+  // Applies the queued events; the frame loop calls it once at the start of every frame with the
+  // screen's size in pixels. A position far off the screen (a script's odd numbers, a window's
+  // wild mouse) is clamped to four screen sizes beyond its edge, one that is not a number keeps
+  // the finger where it was, and tilt is bounded to what a phone's sensor reads.
+  void BeginFrame(vec2 screenSize);
 
   bool PointerWentDown() const { return _down; }
   bool PointerHeld() const { return _held; }
@@ -50,12 +55,14 @@ class InputState {
   const std::vector<Touch>& GameTouches() const { return _gameTouches; }
 
  private:
-  void ApplyTouch(const InputEvent& e);
+  void ApplyTouch(InputEvent e);
+  vec2 OnScreen(vec2 position, vec2 previous) const;
   void UpdateGameView();
   void WithholdFromGame();
   bool Hidden(int fingerId) const;
 
   std::vector<InputEvent> _queued;
+  vec2 _screen{0};
   std::vector<Touch> _touches;
   vec2 _pointer{0};
   vec2 _released{0};

@@ -64,26 +64,19 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
-void ScrollRect::Reveal(const RectTransform& target) {
+void ScrollRect::ScrollToShow(const RectTransform& item) {
   if (!content) return;
-  const RectFrame view = ViewRect().Frame();
-  const Rect screen = target.ScreenRect();
-  const vec2 lo = view.ToLayout(screen.min()), hi = view.ToLayout(screen.max());
+  StopMovement();
+  const Rect view = ViewRect().Frame().rect, shown = item.Frame().rect;
   vec2 shift(0);
   for (int axis = 0; axis < 2; ++axis) {
     if (Axes()[axis] == 0) continue;
-    if (hi[axis] > view.rect.max()[axis]) shift[axis] = view.rect.max()[axis] - hi[axis];
-    if (lo[axis] + shift[axis] < view.rect.min()[axis]) shift[axis] = view.rect.min()[axis] - lo[axis];
+    if (shown.min()[axis] < view.min()[axis])
+      shift[axis] = view.min()[axis] - shown.min()[axis];
+    else if (shown.max()[axis] > view.max()[axis])
+      shift[axis] = view.max()[axis] - shown.max()[axis];
   }
-  StopMovement();
   content->anchoredPosition += shift + OutOfBounds(shift);
-}
-
-void RevealInScrollViews(GameObject& widget) {
-  const auto* target = widget.GetComponent<RectTransform>();
-  if (!target) return;
-  for (Transform* t = widget.transform().Parent(); t; t = t->Parent())
-    if (ScrollRect* scroll = t->gameObject().GetComponent<ScrollRect>()) scroll->Reveal(*target);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
@@ -121,6 +114,13 @@ void ScrollRect::LateUpdate() {
     content->anchoredPosition = position + back;
   }
   _previousPosition = content->anchoredPosition;
+}
+
+std::optional<vec2> WidgetCentreInView(GameObject& widget) {
+  const auto* rect = widget.GetComponent<RectTransform>();
+  if (auto* scroll = widget.GetComponentInParent<ScrollRect>(); scroll && rect && widget.ActiveInHierarchy())
+    scroll->ScrollToShow(*rect);
+  return WidgetScreenCentre(widget);
 }
 
 void ScrollRect::DescribeFields(FieldWriter& w) const {

@@ -25,6 +25,15 @@ std::string Document(const json& changes) {
   return doc.dump();
 }
 
+// An application-information document whose update_message holds `depth` nested objects.
+std::string Deep(int depth) {
+  std::string nested;
+  for (int i = 0; i < depth; ++i) nested += "{\"a\":";
+  nested += "1" + std::string(depth, '}');
+  std::string doc = Document({{"version_code", "9"}, {"update_message", "X"}});
+  return doc.replace(doc.find("\"X\""), 3, nested);
+}
+
 json Route(int status, const std::string& body, const json& extra = json::object()) {
   json route = {{"status", status}, {"body", body}};
   route.update(extra);
@@ -43,6 +52,12 @@ const json kRoutes = {
     {"/page/vindra_android.json", Route(200, "<html><body>maintenance</body></html>", {{"type", "text/html"}})},
     {"/slow/vindra_android.json", Route(200, Document({{"version_code", "9"}}), {{"delay", 3.0}})},
     {"/big/vindra_android.json", Route(200, "x", {{"repeat", 70000}})},
+    // Hostile servers: each fetch must end within its time-outs and store nothing.
+    {"/trickle/vindra_android.json", Route(200, Document({{"version_code", "9"}}), {{"trickle", 1.0}})},
+    {"/loop/vindra_android.json", Route(302, "", {{"location", "/loop/vindra_android.json"}})},
+    {"/nul/vindra_android.json", Route(200, Document({{"version_code", std::string("9\0", 2)}}) + std::string("\0\0", 2))},
+    {"/deep/vindra_android.json", Route(200, std::string(10000, '[') + std::string(10000, ']'))},
+    {"/deep-object/vindra_android.json", Route(200, Deep(10000))},
 };
 
 struct FetchCase {
@@ -142,7 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
         FetchCase{"NoVersionCodeEndsWithAnError", "1", "/no-version/vindra_android.json", false, false, false,
                   "vindra_android.json: the response is not an application-information document"},
         FetchCase{"NumericVersionCodeCountsAsMissing", "1", "/number-version/vindra_android.json", false, false, false,
-                  "vindra_android.json: the response is not an application-information document"}),
+                  "vindra_android.json: the response is not an application-information document"},
+        FetchCase{"OneByteASecondIsCutByTheTimeOut", "1", "/trickle/vindra_android.json", false, false, true,
+                  "vindra_android.json: Error: Timeout was reached"},
+        FetchCase{"ARedirectLoopIsNotFollowed", "1", "/loop/vindra_android.json", false, false, true,
+                  "vindra_android.json: Error: HTTP 302"},
+        // The JSON parser takes a NUL for the end of its input: a padded body once passed as whole.
+        FetchCase{"NulBytesEndWithAnError", "1", "/nul/vindra_android.json", false, false, false,
+                  "vindra_android.json: the response is not an application-information document"},
+        FetchCase{"TenThousandDeepArraysEndWithAnError", "1", "/deep/vindra_android.json", false, false, false,
+                  "vindra_android.json: the response is not an application-information document"},
+        // A member of the wrong type is stored empty, as a missing one is.
+        FetchCase{"TenThousandDeepObjectsInAMemberStoreItEmpty", "1", "/deep-object/vindra_android.json", false, true,
+                  true, "", "update_message"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

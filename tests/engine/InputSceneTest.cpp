@@ -1,6 +1,9 @@
 // Input frames and phases, scene loading in replace mode, persistent objects and the random source.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Objects.h"
 #include "support/EngineFixture.h"
 
@@ -118,6 +121,33 @@ TEST_F(InputSceneTest, AReleaseAndANewPressInOneFrameKeepWhereTheReleaseWas) {
   QueueTouch(0, TouchPhase::Ended, {6, 6});
   Frames(1);
   EXPECT_FALSE(Input::ReleasedAndPressedAgain(0)) << "ends released: the last press was a tap in this frame";
+}
+
+TEST_F(InputSceneTest, FingersStayNearTheScreenAndTiltStaysInTheSensorsRange) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  QueueTouch(0, TouchPhase::Began, {100, 200});
+  Frames(1);
+  struct Case {
+    vec2 given, seen;
+  };
+  // Up to four screens beyond each edge of 720x1280 pixels.
+  for (Case c : {Case{{-1e30f, 640}, {-2880, 640}}, Case{{1e30f, 2000}, {3600, 2000}}, Case{{-700, 1e30f}, {-700, 6400}},
+                 Case{{nan, 50}, {-700, 50}}, Case{{inf, -inf}, {3600, -5120}}, Case{{nan, nan}, {3600, -5120}}}) {
+    QueueTouch(0, TouchPhase::Moved, c.given);
+    Frames(1);
+    EXPECT_EQ(Input::MousePosition(), vec3(c.seen, 0)) << c.given.x << " " << c.given.y;
+    EXPECT_TRUE(std::isfinite(Input::GetTouch(0).deltaPosition.x));
+  }
+  InputEvent tilt;
+  tilt.kind = InputEvent::Kind::Acceleration;
+  tilt.acceleration = {1e30f, -1e30f, 0.5f};
+  engine->input.Queue(tilt);
+  Frames(1);
+  EXPECT_EQ(Input::Acceleration(), vec3(16, -16, 0.5f));
+  tilt.acceleration = {nan, 0, 0};
+  engine->input.Queue(tilt);
+  Frames(1);
+  EXPECT_EQ(Input::Acceleration(), vec3(16, -16, 0.5f));  // a reading that is not a number is dropped
 }
 
 TEST_F(InputSceneTest, AsyncLoadReplacesScenesAndKeepsPersistentObjects) {

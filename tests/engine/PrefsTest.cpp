@@ -1,8 +1,13 @@
 // The preference store: round trip, atomic write-through, and failed writes.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -11,6 +16,23 @@ namespace vindra {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Root writes into read-only directories; with these capabilities lowered for this thread it
+// meets permissions as a player does.
+class PermissionsApply {
+ public:
+  PermissionsApply() {
+    syscall(SYS_capget, &_header, _saved);
+    __user_cap_data_struct lowered[2] = {_saved[0], _saved[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    syscall(SYS_capset, &_header, lowered);
+  }
+  ~PermissionsApply() { syscall(SYS_capset, &_header, _saved); }
+
+ private:
+  __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct _saved[2]{};
+};
 
 class PrefsTest : public ::testing::Test {
  protected:
@@ -61,14 +83,85 @@ TEST_F(PrefsTest, AFailedWriteLeavesThePreviousFileWholeAndIsLogged) {
   EXPECT_EQ(FileText(), R"({"k":"second"})");
 }
 
-TEST_F(PrefsTest, ABrokenFileIsSetAsideAndTheStoreStartsEmpty) {
-  fs::create_directories(dir);
-  std::ofstream(dir / "prefs.json") << "{not json";
+TEST_F(PrefsTest, BytesThatAreNotUtf8AreRefusedAndLaterSavesStillWork) {
   PrefsStore store;
   store.Open(dir);
-  EXPECT_FALSE(store.HasKey("anything"));
-  EXPECT_TRUE(fs::exists(dir / "prefs.json.bad"));
-  EXPECT_TRUE(GlobalLog().Contains("prefs.json.bad"));
+  store.SetString("k", "kept");
+  store.SetString("k", "\xff\xfe");  // once ended the app: JSON text cannot hold them (a fuzz find)
+  store.SetString("\xc3", "v");
+  EXPECT_EQ(GlobalLog().Count("not UTF-8 text"), 2u);
+  EXPECT_FALSE(store.HasKey("\xc3"));
+  store.SetString("k", "later");
+  EXPECT_EQ(FileText(), R"({"k":"later"})");
+}
+
+TEST_F(PrefsTest, ABrokenFileIsSetAsideAndTheStoreStartsEmpty) {
+  // A zero-filled tail, as a crash can leave, once read as whole: the parser stops at a NUL.
+  for (const std::string& text : {std::string("{not json"), std::string("{\"k\":\"v\"}\0\0\0\0", 13)}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json", std::ios::binary) << text;
+    PrefsStore store;
+    store.Open(dir);
+    EXPECT_FALSE(store.HasKey("k"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.bad"));
+    EXPECT_TRUE(GlobalLog().Contains("prefs.json.bad"));
+  }
+}
+
+// A store whose saves fail for a while: `failing` makes the next save fail, `mend` undoes it.
+struct Failure {
+  const char* what;
+  std::function<void(const fs::path& dir)> failing;
+  std::function<void(const fs::path& dir)> mend;
+};
+
+class PrefsFailureTest : public PrefsTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(PrefsFailureTest, TheAppGoesOnLogsOnceKeepsTheOldFileAndRetriesAtTheNextSave) {
+  const Failure& f = GetParam();
+  fs::create_directories(dir);
+  PrefsStore store;
+  store.Open(dir);
+  store.SetString("k", "first");
+  const std::string before = FileText();
+  {
+    PermissionsApply permissions;
+    for (int change = 0; change < 3; ++change) {
+      f.failing(dir);
+      store.SetString("k", "change " + std::to_string(change));
+      EXPECT_EQ(FileText(), before) << f.what;
+    }
+    f.mend(dir);
+  }
+  EXPECT_EQ(GlobalLog().Count("Could not save preferences"), 1u) << f.what;
+  store.SetString("k", "after");
+  EXPECT_EQ(FileText(), R"({"k":"after"})") << f.what;
+  EXPECT_TRUE(GlobalLog().Contains("Saved preferences again")) << f.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrefsFailureTest,
+    ::testing::Values(
+        Failure{"read-only directory", [](const fs::path& d) { ::chmod(d.c_str(), 0555); },
+                [](const fs::path& d) { ::chmod(d.c_str(), 0755); }},
+        // The write itself fails with ENOSPC: the temp file is the kernel's always-full device.
+        Failure{"full disk", [](const fs::path& d) { fs::create_symlink("/dev/full", d / "prefs.json.tmp"); },
+                [](const fs::path&) {}}));
+
+TEST_F(PrefsTest, ADataPathThatIsAFileKeepsTheStoreInMemoryAndLogsOnce) {
+  std::ofstream(dir) << "a file";
+  PrefsStore store;
+  store.Open(dir);
+  store.SetString("k", "one");
+  store.SetString("k", "two");
+  EXPECT_EQ(store.GetString("k"), "two");
+  EXPECT_EQ(GlobalLog().Count("Could not save preferences"), 1u);
+  fs::remove(dir);
+  fs::create_directories(dir);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(FileText(), R"({"k":"two"})");
+  fs::remove_all(dir);
 }
 
 }  // namespace

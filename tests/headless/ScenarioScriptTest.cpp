@@ -30,6 +30,7 @@ snapshot before
 timescale 0
 back
 quit
+mousetap 0.5 0.5
 )",
                                     error);
   ASSERT_TRUE(script) << error;
@@ -38,7 +39,7 @@ quit
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
                                       Kind::Drag, Kind::Touch, Kind::TouchDrag, Kind::Tilt, Kind::Click,
                                       Kind::TapObject, Kind::WaitScene, Kind::WaitLog, Kind::Snapshot,
-                                      Kind::TimeScale, Kind::Back, Kind::Quit}));
+                                      Kind::TimeScale, Kind::Back, Kind::Quit, Kind::MouseTap}));
   const auto& waitlog = script->commands[13];
   EXPECT_EQ(waitlog.text, "Loading Scene Complete!");
   EXPECT_EQ(waitlog.maxSeconds, 3.0f);
@@ -62,12 +63,34 @@ TEST_P(ScenarioScriptErrors, NameTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScenarioScriptErrors,
-    ::testing::Values(BadLine{"jump 1", "unknown command 'jump'"}, BadLine{"wait abc", "'abc' is not a number"},
+    ::testing::Values(BadLine{"jump 1", "unknown command \"jump\""}, BadLine{"wait abc", "\"abc\" is not a number"},
                       BadLine{"wait -1", "must not be negative"}, BadLine{"wait nan", "is not a number"},
                       BadLine{"frames 1.5", "whole number"}, BadLine{"tap 0.5", "wrong number of words"},
                       BadLine{"touch 0 pressed 0 0", "unknown touch phase"},
                       BadLine{"touch 99 began 0 0", "0..31"}, BadLine{"waitlog \"open", "unclosed quote"},
-                      BadLine{"up now", "wrong number of words"}, BadLine{"drag 0 0 1 1", "wrong number"}));
+                      BadLine{"up now", "wrong number of words"}, BadLine{"drag 0 0 1 1", "wrong number"},
+                      // Counts that would wrap the frame counter, and scales that only spin.
+                      BadLine{"frames 2147483648", "more than a day of frames"},
+                      BadLine{"frames 1e10", "more than a day of frames"}, BadLine{"wait 1e10", "more than a day"},
+                      BadLine{"wait 1e30", "more than a day"}, BadLine{"wait 1e308", "is not a number"},
+                      BadLine{"drag 0 0 1 1 1e9", "more than a day"}, BadLine{"waitlog x 1e9", "up to a day"},
+                      BadLine{"timescale 1e30", "time scale goes up to 100"},
+                      BadLine{"timescale 1e5", "time scale goes up to 100"}));
+
+TEST(ScenarioScriptTest, ABadLineIsQuotedShortAndEscaped) {
+  std::string error;
+  std::string huge = std::string("jump ").append(1 << 20, 'x');
+  EXPECT_FALSE(ParseScenarioScript(huge, error));
+  EXPECT_LT(error.size(), 200u) << error;
+  EXPECT_NE(error.find("...\""), std::string::npos) << error;
+  // Escaping counts: a line of bytes that each take four characters stays as short (a fuzz find).
+  EXPECT_FALSE(ParseScenarioScript(std::string("j").append(120, '\xff'), error));
+  EXPECT_LT(error.size(), 200u) << error;
+
+  EXPECT_FALSE(ParseScenarioScript(std::string("tap \x01\xff\0\x1b[2J 0.5", 15), error));
+  EXPECT_NE(error.find("\\x01\\xff\\x00\\x1b[2J"), std::string::npos) << error;
+  for (char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << error;
+}
 
 }  // namespace
 }  // namespace vindra

@@ -1,10 +1,13 @@
 // The analytics services' stores and batching: the SQLite schema and its version, one transaction
 // per batch, typed parameter values, JSON lines, the dump and the optional collector.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -89,6 +92,104 @@ TEST_F(AnalyticsStoreTest, ADatabaseFromANewerVersionIsLeftAlone) {
   EXPECT_EQ(db.Problem(), "schema version 7 is newer than 1");
   EXPECT_TRUE(Logged("Analytics database unavailable (schema version 7 is newer than 1)"));
   EXPECT_FALSE(db.Store({Event("x")}));
+}
+
+TEST_F(AnalyticsStoreTest, AStoreThatFailsWhileOpeningOrMigratingClosesItsConnection) {
+  fs::create_directories(dir);
+  const fs::path file = dir / "analytics.sqlite";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"not a database: the opening pragmas fail", [&] { std::ofstream(file) << std::string(4096, 'x'); }},
+      {"an events table of no version: the schema fails",
+       [&] {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE events (x)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(file);
+    c.make();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    {
+      EventDatabase db(file);
+      EXPECT_FALSE(db.Available()) << c.what;
+      EXPECT_NE(db.Problem(), "") << c.what;
+    }
+    EXPECT_EQ(sqlite3_memory_used(), before) << c.what << ": the connection leaked";
+  }
+}
+
+TEST_F(AnalyticsStoreTest, ATornLastLineIsSkippedOnReadingAndEndedBeforeTheNextBatch) {
+  fs::create_directories(dir);
+  EventLinesFile lines(dir / "custom.jsonl");
+  ASSERT_TRUE(lines.Append({Event("first")}));
+  std::ofstream(lines.File(), std::ios::app) << R"({"service":"standard","event":"to)";  // killed mid-write
+  EXPECT_EQ(lines.Read().events.size(), 1u);
+  EXPECT_EQ(lines.Read().skippedLines, 1);
+  ASSERT_TRUE(lines.Append({Event("second"), Event("third")}));
+  EventLinesFile::Contents read = lines.Read();
+  ASSERT_EQ(read.events.size(), 3u);
+  EXPECT_EQ(read.events[1].name, "second");
+  EXPECT_EQ(read.skippedLines, 1);
+  EXPECT_EQ(ToJson(read.events[2]), ToJson(Event("third")));
+}
+
+TEST_F(AnalyticsStoreTest, AFullDiskLosesTheBatchLogsOnceAndTheNextBatchTriesAgain) {
+  fs::create_directories(dir);
+  fs::create_symlink("/dev/full", dir / "custom.jsonl");
+  EventLinesFile lines(dir / "custom.jsonl");
+  EXPECT_FALSE(lines.Append({Event("lost")}));
+  EXPECT_FALSE(lines.Append({Event("lost too")}));
+  EXPECT_EQ(GlobalLog().Count("Analytics events not stored"), 1u);
+  fs::remove(dir / "custom.jsonl");
+  EXPECT_TRUE(lines.Append({Event("kept")}));
+  EXPECT_EQ(lines.Read().events.size(), 1u);
+}
+
+// A tmpfs of a few pages at `at`, in a mount namespace of this test's thread alone.
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& at, const std::string& size) : _at(at) {
+    fs::create_directories(at);
+    _mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", at.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (_mounted) ::umount2(_at.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return _mounted; }
+
+ private:
+  fs::path _at;
+  bool _mounted = false;
+};
+
+TEST_F(AnalyticsStoreTest, OnAFullDiskBatchesFailWithOneLogLineAndAreStoredAgainOnceThereIsRoom) {
+  SmallDisk disk(dir, "512k");
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  EventDatabase db(dir / "analytics.sqlite");
+  ASSERT_TRUE(db.Available()) << db.Problem();
+  ASSERT_TRUE(db.Store({Event("before")}));
+  {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  const std::vector<AnalyticsEvent> batch(20, Event("level_started", {{"level_title", std::string(300, 'x')}}));
+  int failed = 0;
+  for (int i = 0; i < 10; ++i) failed += db.Store(batch) ? 0 : 1;
+  EXPECT_GE(failed, 8);
+  EXPECT_EQ(GlobalLog().Count("Analytics batch not stored"), 1u);
+  fs::remove(dir / "filler");
+  EXPECT_TRUE(db.Store(batch));
+  EXPECT_TRUE(db.Available());
+  EXPECT_EQ(db.CountEvents() % 20, 1);  // "before" and whole batches only
 }
 
 TEST_F(AnalyticsStoreTest, AnUnopenableStoreRefusesEventsWithTheReason) {

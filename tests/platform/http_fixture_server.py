@@ -2,7 +2,8 @@
 """Canned HTTP(S) responses on 127.0.0.1 for the tests: prints its port, then serves until killed.
 
 Routes come from a JSON file: {"/path": {"status": 200, "body": "...", "type": "text/plain",
-"delay": 0.0, "repeat": 1, "no_length": false}}. POST bodies are appended, one per line, to the
+"delay": 0.0, "repeat": 1, "no_length": false, "trickle": 0.0, "location": ""}}: "trickle" sends
+the body one byte every that many seconds, "location" adds that header (a redirect). POST bodies are appended, one per line, to the
 file given with --posts.
 """
 import argparse
@@ -31,9 +32,17 @@ def make_handler(routes, posts_file):
             self.send_header("Content-Type", route.get("type", "application/json"))
             if not route.get("no_length"):
                 self.send_header("Content-Length", str(len(body)))
+            if route.get("location"):
+                self.send_header("Location", route["location"])
             self.end_headers()
             try:
-                self.wfile.write(body)
+                if route.get("trickle"):
+                    for i in range(len(body)):
+                        self.wfile.write(body[i:i + 1])
+                        self.wfile.flush()
+                        time.sleep(route["trickle"])
+                else:
+                    self.wfile.write(body)
             except (BrokenPipeError, ConnectionResetError):
                 pass
 

@@ -7,11 +7,20 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "toys/Game_12/SpinRules.h"
 #include "toys/Kit/ToyShell.h"
+#include "ui/PlayView.h"
 
 namespace vindra {
+
+namespace {
+
+// Pixels kept between the spinner and a widget, clear of the widget's soft shadow.
+constexpr float kClearancePixels = 12;
+
+}  // namespace
 
 void SpinnerController::Start() {
   trans = &gameObject();
@@ -55,13 +64,26 @@ void SpinnerController::ArmDrag(const vec3& pointer) {
 
 void SpinnerController::CentreDrag(const vec3& pointer) {
   if (!_cameraMain || !trans) return;
-  // The hub stays in the open middle of the screen, clear of the banner and the overlay, so the
-  // spinner can always be grabbed again.
-  const vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-  const vec2 held = glm::clamp(vec2(pointer), screen * vec2(0.15f, 0.2f), screen * vec2(0.85f, 0.8f));
-  const vec3 world = _cameraMain->ScreenToWorldPoint(vec3(held, 0));
+  // The hub goes under the finger as long as no part of the spinner would slip under a widget,
+  // where it could be neither seen nor grabbed again.
+  const vec3 world = _cameraMain->ScreenToWorldPoint(vec3(vec2(pointer), 0));
+  const vec2 hub = SpinRules::HubInside(vec2(world), PlayArea(), reach);
   Transform& root = trans->transform();
-  root.SetPosition({world.x, world.y, root.Position().z});
+  root.SetPosition({hub.x, hub.y, root.Position().z});
+}
+
+Rect SpinnerController::PlayArea() const {
+  const Rect safe = Screen::SafeArea();
+  float bottom = safe.y, top = safe.y + safe.height;
+  if (playFloor) bottom = std::max(bottom, playFloor->ScreenRect().max().y + kClearancePixels);
+  if (const PlayView* overlay = FindObjectOfType<PlayView>())
+    for (const Button* button : {overlay->btn_Home, overlay->btn_Sound, overlay->btn_Vibration})
+      if (const RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr)
+        top = std::min(top, rect->ScreenRect().y - kClearancePixels);
+  const vec3 a = _cameraMain->ScreenToWorldPoint({safe.x, bottom, 0});
+  const vec3 b = _cameraMain->ScreenToWorldPoint({safe.x + safe.width, top, 0});
+  const vec2 low = glm::min(vec2(a), vec2(b)), high = glm::max(vec2(a), vec2(b));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void SpinnerController::Release() {
@@ -93,22 +115,24 @@ void SpinnerController::SetColor(int colorType) {
 }
 
 void SpinnerController::DescribeFields(FieldWriter& w) const {
-  w("_rotateSpeed", _rotateSpeed);
+  w.State("_rotateSpeed", _rotateSpeed);
   w("direction", direction);
   w("_rangeCheck", _rangeCheck);
   w("_layerCheck", _layerCheck.value);
   w("_cameraMain", _cameraMain);
   w("m_tran_Spinner", m_tran_Spinner);
-  w("trans", trans);
-  w("angleRotate_", angleRotate_);
-  w("timeClick", timeClick);
-  w("previousPos", previousPos);
-  w("_raycasthit", _raycasthit.collider);
-  w("isClickSpinner", isClickSpinner);
-  w("isClickMid", isClickMid);
+  w.State("trans", trans);
+  w.State("angleRotate_", angleRotate_);
+  w.State("timeClick", timeClick);
+  w.State("previousPos", previousPos);
+  w.State("_raycasthit", _raycasthit.collider);
+  w.State("isClickSpinner", isClickSpinner);
+  w.State("isClickMid", isClickMid);
   w("maxRotateSpeed", maxRotateSpeed);
   w("armRenderer", armRenderer);
   w("armColors", armColors);
+  w("reach", reach);
+  w("playFloor", playFloor);
 }
 
 }  // namespace vindra

@@ -8,6 +8,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vindra {
 
@@ -24,6 +25,10 @@ class SpinnerController : public Component {
   float maxRotateSpeed = 45;
   Ref<Renderer> armRenderer;     // recoloured by SetColor
   std::vector<Color> armColors;  // SetColor's choices, by colorType
+  // A centre drag keeps the whole spinner (every point within `reach` world units of the toy's
+  // root, whichever way it has turned) above this widget row and below the overlay's buttons.
+  float reach = 0;
+  Ref<RectTransform> playFloor;
 
   // Set at Start: the toy's root, moved by a centre drag.
   Ref<GameObject> trans;
@@ -42,6 +47,9 @@ class SpinnerController : public Component {
   void Spin();
   // The body's centre on screen, in pixels (z = 0): the point an arm drag's angle is measured about.
   vec3 Pivot() const;
+  // The open part of the screen, in world units: inside the safe area, between the overlay's
+  // buttons and playFloor.
+  Rect PlayArea() const;
 
   float _rotateSpeed = 0;  // degrees per frame
   float angleRotate_ = 0;  // degrees swept by the current arm drag

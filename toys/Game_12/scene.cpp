@@ -139,18 +139,23 @@ SpinnerController* MakeSpinner(Camera& camera) {
   controller->_cameraMain = &camera;
   controller->m_tran_Spinner = &body->gameObject();
   controller->armRenderer = body;
+  for (const vec2& p : SpinnerOutline(shape)) controller->reach = std::max(controller->reach, glm::length(p));
   for (unsigned rgb : kArmColors) controller->armColors.push_back(Hex(rgb));
   return controller;
 }
 
-// Round swatches along the bottom, each choosing a colour for the arms.
+// Round swatches in a row along the bottom, each choosing a colour for the arms; a centre drag
+// keeps the spinner above the row.
 void MakeColorControls(SpinnerController& controller) {
   Canvas* canvas = CreateCanvas("SpinnerColors");
+  RectTransform* row = CreateRect("Swatches", canvas->transform());
+  Place(*row, {{0.5f, 0}, {0.5f, 0.5f}, {0, 210}, {kArmColors.size() * 124.0f, 96}});
+  controller.playFloor = row;
   Ref<SpinnerController> target(&controller);
   for (int i = 0; i < static_cast<int>(kArmColors.size()); ++i) {
-    const Placement at{{0.5f, 0}, {0.5f, 0.5f}, {(i - 1.5f) * 124.0f, 210.0f}, {96, 96}};
-    MakeShadow(canvas->transform(), at, 48);
-    Button* button = MakeButton("btn_SetColor", canvas->transform(), at, Color(1, 1, 1, 0.95f), 48);
+    const Placement at{{0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1.5f) * 124.0f, 0}, {96, 96}};
+    MakeShadow(row->transform(), at, 48);
+    Button* button = MakeButton("btn_SetColor", row->transform(), at, Color(1, 1, 1, 0.95f), 48);
     MakePanel("Swatch", button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70}}, Hex(kArmColors[i]), 35);
     button->onClick.AddListener([target, i] {
       if (target) target->SetColor(i);

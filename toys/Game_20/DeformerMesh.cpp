@@ -107,11 +107,11 @@ void DeformerMesh::DescribeFields(FieldWriter& w) const {
   w("damping", damping);
   w("valueChange", valueChange);
   w.Show("deformingMesh", deformingMesh ? deformingMesh->name : std::string());
-  w("originalVertices", _originalVertices);
-  w("displacedVertices", _displacedVertices);
-  w("vertexVelocities", vertexVelocities);
+  w.State("originalVertices", _originalVertices);
+  w.State("displacedVertices", _displacedVertices);
+  w.State("vertexVelocities", vertexVelocities);
   w("uniformScale", uniformScale);
-  w("m_isStart", m_isStart);
+  w.State("m_isStart", m_isStart);
 }
 
 }  // namespace vindra

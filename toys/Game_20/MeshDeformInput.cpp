@@ -31,24 +31,41 @@ void MeshDeformInput::ChangeTexture(std::shared_ptr<Texture> texture2D) {
 }
 
 void MeshDeformInput::Update() {
+  bool pressing = false, missed = false;
   const Camera* camera = Camera::Main();
   if (camera && Input::GetMouseButton(0) && !OverWidget(0))
-    for (int i = 0; i < Input::TouchCount(); ++i) HandleTouch(*camera, Input::GetTouch(i));
-  if (_audio && Input::GetMouseButtonUp(0) && _audio->IsPlaying()) _audio->Pause();
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+      const Contact contact = HandleTouch(*camera, Input::GetTouch(i));
+      pressing |= contact == Contact::Blob;
+      missed |= contact == Contact::Nothing;
+    }
+  FollowTouches(pressing, missed || Input::GetMouseButtonUp(0));
 }
 
-// Touches are handled in list order, so a miss pauses the loop and a later press starts it again.
-void MeshDeformInput::HandleTouch(const Camera& camera, const Touch& touch) {
-  if (OverWidget(touch.fingerId)) return;
+MeshDeformInput::Contact MeshDeformInput::HandleTouch(const Camera& camera, const Touch& touch) {
+  if (OverWidget(touch.fingerId)) return Contact::Ignored;
   RaycastHit hit;
-  if (!Physics::Raycast(camera.ScreenPointToRay(vec3(touch.position, 0)), hit)) {
-    if (_audio && _audio->IsPlaying()) _audio->Pause();
-    return;
-  }
+  if (!Physics::Raycast(camera.ScreenPointToRay(vec3(touch.position, 0)), hit)) return Contact::Nothing;
   DeformerMesh* deformer = hit.collider->GetComponent<DeformerMesh>();
-  if (!deformer) return;
+  if (!deformer) return Contact::Other;
   deformer->AddDeformingForce(hit.point + hit.normal * forceOffset, force);
-  if (_audio && !_audio->IsPlaying()) _audio->Play();
+  return Contact::Blob;
+}
+
+// Decided once a frame, whatever the order of the touches: the loop plays while some finger
+// presses a blob and pauses when none does and one slipped off everything or the finger lifted;
+// a finger on the mat leaves it as it is. A playing loop never starts over, and a paused one
+// goes on from where it stopped.
+void MeshDeformInput::FollowTouches(bool pressing, bool stop) {
+  if (!_audio) return;
+  if (pressing) {
+    if (_audio->IsPaused())
+      _audio->UnPause();
+    else if (!_audio->IsPlaying())
+      _audio->Play();
+  } else if (stop && _audio->IsPlaying()) {
+    _audio->Pause();
+  }
 }
 
 void MeshDeformInput::DescribeFields(FieldWriter& w) const {

@@ -28,7 +28,10 @@ class MeshDeformInput : public Component {
   void DescribeFields(FieldWriter& w) const override;
 
  private:
-  void HandleTouch(const Camera& camera, const Touch& touch);
+  // What one touch met this frame.
+  enum class Contact { Ignored, Blob, Other, Nothing };
+  Contact HandleTouch(const Camera& camera, const Touch& touch);
+  void FollowTouches(bool pressing, bool stop);
 };
 
 }  // namespace vindra

@@ -18,6 +18,7 @@
 #include "toys/Game_20/DeformerMesh.h"
 #include "toys/Game_20/MeshDeformInput.h"
 #include "toys/Kit/ToyScene.h"
+#include "ui/ShellStyle.h"
 
 namespace vindra {
 
@@ -49,34 +50,35 @@ struct SlimeTexture {
 std::array<SlimeTexture, 3> MakeSlimeTextures() {
   SpeckleDef speckle;
   speckle.seed = 20;
-  speckle.base = Hex(0xe9e4f0);
+  speckle.base = Hex(0xf1ebe3);  // a warm cream with cocoa and lilac specks
   speckle.baseVariation = 0.06f;
-  speckle.speckleColors = {Hex(0xffffff), Hex(0xb8a8cf)};
+  speckle.speckleColors = {Hex(0xffffff), Hex(0xb8a8cf), Hex(0xb89a86)};
   speckle.count = 220;
   speckle.minRadius = 1.2f;
   speckle.maxRadius = 3.0f;
 
   SpeckleDef glitter;
   glitter.seed = 21;
-  glitter.base = Hex(0xdcd6e4);
+  glitter.base = Hex(0xe4def0);
   glitter.baseVariation = 0.04f;
-  glitter.speckleColors = {Hex(0xffffff), Hex(0xffe9a8), Hex(0xc9ecff)};
-  glitter.count = 700;
-  glitter.minRadius = 0.9f;
-  glitter.maxRadius = 1.8f;
-  glitter.minOpacity = 0.7f;
+  glitter.speckleColors = {Hex(0xffffff), Hex(0xffd66e), Hex(0xff9fcf), Hex(0x8fd0ff)};
+  glitter.count = 900;
+  glitter.minRadius = 0.8f;
+  glitter.maxRadius = 1.7f;
+  glitter.minOpacity = 0.8f;
   glitter.maxOpacity = 1.0f;
 
+  // Clear slime: smooth and light, with a few air bubbles in it.
   SpeckleDef clear;
   clear.seed = 22;
-  clear.base = Hex(0xf4f2f7);
-  clear.baseVariation = 0.03f;
-  clear.speckleColors = {Hex(0xffffff)};
-  clear.count = 60;
+  clear.base = Hex(0xfbfaff);
+  clear.baseVariation = 0.02f;
+  clear.speckleColors = {Hex(0xd6cfe6)};
+  clear.count = 45;
   clear.minRadius = 2.5f;
-  clear.maxRadius = 5.0f;
-  clear.minOpacity = 0.5f;
-  clear.maxOpacity = 0.8f;
+  clear.maxRadius = 6.0f;
+  clear.minOpacity = 0.35f;
+  clear.maxOpacity = 0.55f;
 
   return {{{"btn_Speckle", Texture::Make(MakeSpeckleTexture(speckle), "slime_speckle")},
            {"btn_Glitter", Texture::Make(MakeSpeckleTexture(glitter), "slime_glitter")},
@@ -130,31 +132,46 @@ MeshDeformInput* MakeInput(std::shared_ptr<Material> slime) {
   return input;
 }
 
-// A round preview of the texture at its pixel size, in the big blob's tint.
+// A round bead of slime in a light tint of the big blob, showing the texture at the size it has
+// on the blob, shaded and glossed as if lit from the top left like the blobs.
 std::shared_ptr<Texture> MakeSwatch(const SlimeTexture& option, int size) {
   const Image& source = option.texture->GetImage();
+  const Color tint = Math::Lerp(Colors::white, kBlobs[0].tint, 0.55f);
   const float radius = size * 0.5f;
   Image swatch = MakeImage(size, size, [&](int x, int y) {
-    Color c = source.GetPixel(x % source.width, y % source.height) * kBlobs[0].tint;
-    const float distance = glm::length(vec2(x + 0.5f, y + 0.5f) - vec2(radius));
-    c.a = std::clamp(radius - distance, 0.0f, 1.0f);
+    const vec2 p = (vec2(x + 0.5f, y + 0.5f) - vec2(radius)) / radius;  // -1..1, y up
+    const float height = std::sqrt(std::max(0.0f, 1 - glm::dot(p, p)));
+    const float light = 0.84f + 0.16f * height - 0.06f * (p.x - p.y);
+    const vec2 glint = p - vec2(-0.35f, 0.4f);
+    const float gloss = 0.7f * std::exp(-14 * glm::dot(glint, glint));
+    Color c = source.GetPixel(x % source.width, y % source.height) * tint * light;
+    c = Math::Lerp(c, Colors::white, gloss);
+    c.a = std::clamp(radius - glm::length(vec2(x + 0.5f, y + 0.5f) - vec2(radius)), 0.0f, 1.0f);
     return c;
   });
   return Texture::Make(std::move(swatch), std::string(option.button) + " swatch");
 }
 
+// One round button per texture; a ring in the shell's accent colour marks the one the slime wears.
 void MakeTexturePicker(MeshDeformInput& input, const std::array<SlimeTexture, 3>& options) {
   Canvas* canvas = CreateCanvas("SlimeCanvas");
   RectTransform* row = CreateRect("TexturePicker", canvas->transform());
   Place(*row, {{0.5f, 0}, {0.5f, 0}, {0, 190}, {360, 110}});
+  auto rings = std::make_shared<std::vector<Ref<GameObject>>>();
   for (size_t i = 0; i < options.size(); ++i) {
     const Placement at{{0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 1) * 120, 0}, {96, 96}};
     MakeShadow(row->transform(), at, 48);
+    UiImage* ring = MakePanel("Chosen", row->transform(), {at.anchor, at.pivot, at.position, at.size + vec2(16)},
+                              ShellStyle::accent, 56);
+    ring->gameObject().SetActive(i == 0);  // the slime starts with the first texture
+    rings->push_back(&ring->gameObject());
     Button* button = MakeButton(options[i].button, row->transform(), at, Color(1, 1, 1, 0.92f), 48);
     MakeIconImage("swatch", button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {76, 76}},
                   MakeSwatch(options[i], 76));
-    button->onClick.AddListener([input = Ref<MeshDeformInput>(&input), texture = options[i].texture] {
+    button->onClick.AddListener([input = Ref<MeshDeformInput>(&input), texture = options[i].texture, rings, i] {
       if (input) input->ChangeTexture(texture);
+      for (size_t j = 0; j < rings->size(); ++j)
+        if ((*rings)[j]) (*rings)[j]->SetActive(j == i);
     });
   }
 }
@@ -164,7 +181,8 @@ void MakeTexturePicker(MeshDeformInput& input, const std::array<SlimeTexture, 3>
 void BuildSlimeScene(Scene&) {
   ToyStageDef stage;
   stage.camera.position = {0, 5.6f, -7.4f};
-  stage.camera.lookAt = {0, 0, -0.2f};
+  // Aimed in front of the blobs, so that they ride up clear of the swatches at 9:16 and at 3:4.
+  stage.camera.lookAt = {0, 0, -1.0f};
   stage.camera.fieldOfView = 44;
   stage.light.eulerDegrees = {58, -28, 0};
   stage.backdropTop = Hex(0xe6e2fb);

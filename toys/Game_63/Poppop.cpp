@@ -45,8 +45,8 @@ void Poppop::OnSetupMa(std::shared_ptr<Material> ma) {
 }
 
 void Poppop::DescribeFields(FieldWriter& w) const {
-  w("meshFilter", meshFilter);
-  w("_meshRenderer", _meshRenderer);
+  w.State("meshFilter", meshFilter);
+  w.State("_meshRenderer", _meshRenderer);
   w("IsInteractive", IsInteractive);
   w("numberCheck", numberCheck);
   w("numberMin", numberMin);

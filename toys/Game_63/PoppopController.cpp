@@ -48,23 +48,37 @@ void PoppopController::OnReset(const std::string& nameCheck) {
     listInteractive.push_back(nameCheck);
   if (listInteractive.size() < 2) return;
   listInteractive.clear();
+  const bool flipping = !canInteractive;
   canInteractive = false;
   ++number;
-  Flip();
+  if (flipping)
+    ++_flipsWaiting;
+  else
+    Flip();
 }
 
 // Odd flips turn the board from yaw 180 to 0, even ones back; the board starts at 180. Cells
-// that finish their morphs during a flip can start the next one: it takes over from the running
-// flip, so that input comes back only when the board has come to rest.
+// that finish their morphs during a flip ask for the next one, which waits for this one to end:
+// the board never jumps, and input comes back only once it has come to rest.
 void PoppopController::Flip() {
-  const bool even = number % 2 == 0;
-  _flip.Kill();
-  const auto turn = [this, even](float t) {
+  const int flip = number - _flipsWaiting;
+  const float from = flip % 2 == 0 ? 0.0f : 180.0f, to = 180.0f - from;
+  // Where the board is, in the turn's own range, so that it goes on smoothly and the same way round.
+  const float start = from + Math::DeltaAngle(from, transform().EulerAngles().y);
+  const auto turn = [this, start, to](float t) {
     const vec3 euler = transform().EulerAngles();
-    const float yaw = even ? Math::Lerp(0.0f, 180.0f, t) : Math::Lerp(180.0f, 0.0f, t);
-    transform().SetEulerAngles({euler.x, yaw, euler.z});
+    transform().SetEulerAngles({euler.x, Math::Lerp(start, to, t), euler.z});
   };
-  _flip = Tweens::Float(0, 1, kFlipDuration, turn).SetTarget(this).OnComplete([this] { canInteractive = true; });
+  _flip = Tweens::Float(0, 1, kFlipDuration, turn).SetTarget(this).OnComplete([this] { FlipEnded(); });
+}
+
+void PoppopController::FlipEnded() {
+  if (_flipsWaiting == 0) {
+    canInteractive = true;
+    return;
+  }
+  --_flipsWaiting;
+  Flip();
 }
 
 void PoppopController::PlayAudio() { ToyShell::PlayOneShot(audioSource, clipClick); }
@@ -76,12 +90,13 @@ void PoppopController::DescribeFields(FieldWriter& w) const {
   w("audioSource", audioSource);
   w.Show("clipClick", clipClick ? clipClick->name : std::string());
   w.Show("_ray", std::vector<vec3>{_ray.origin, _ray.direction});
-  w("_raycastHit", _raycastHit.collider);
-  w("_currentActive", _currentActive);
-  w("poppops", poppops);
-  w("number", number);
-  w("canInteractive", canInteractive);
-  w("listInteractive", listInteractive);
+  w.State("_raycastHit", _raycastHit.collider);
+  w.State("_currentActive", _currentActive);
+  w.State("poppops", poppops);
+  w.State("number", number);
+  w.State("canInteractive", canInteractive);
+  w.State("listInteractive", listInteractive);
+  w.State("_flipsWaiting", _flipsWaiting);
 }
 
 }  // namespace vindra

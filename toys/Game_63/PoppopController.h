@@ -48,7 +48,9 @@ class PoppopController : public SceneSingleton<PoppopController> {
   void DescribeFields(FieldWriter& w) const override;
 
  private:
+  // Turns the board to the yaw of the flip `number` counts, from wherever it is now.
   void Flip();
+  void FlipEnded();
 
   float _rangeCheck = 100;
   LayerMask _layerCheck = LayerMask::Everything();
@@ -57,6 +59,7 @@ class PoppopController : public SceneSingleton<PoppopController> {
   RaycastHit _raycastHit;
   Ref<GameObject> _currentActive;
   TweenHandle _flip;
+  int _flipsWaiting = 0;  // flips asked for while one ran; each starts when the one before ends
 };
 
 }  // namespace vindra

@@ -58,7 +58,9 @@ PopBoardDef BoardShape() {
 std::shared_ptr<Mesh> DomeMesh() {
   DomeCellDef dome;
   dome.height = kDomeHeight;
-  dome.rings = 12;
+  // A dome is some 70 pixels across: finer rings only cost triangles, which a rasteriser on the
+  // CPU shades by whole 4×4 blocks.
+  dome.rings = 5;
   dome.bulgeTowardMinusZ = false;
   return Mesh::Make(TransformMesh(MakeDomeCell(dome), glm::translate(mat4(1), vec3(0, 0, kDomeRimZ))), "Dome");
 }
@@ -119,7 +121,9 @@ void MakeSwatches(PoppopController& controller) {
 
 void BuildPopItScene(Scene&) {
   ToyStageDef stage;
-  stage.camera = {{0, 1.4f, -12.5f}, {0, 0.2f, 0}, 40, Hex(0xeef0fb)};
+  // Aimed below the board, so that it rides up into the middle of the screen between the
+  // overlay's buttons and the swatch tray, whole at 9:16 and at 3:4.
+  stage.camera = {{0, 1.4f, -12.5f}, {0, -0.6f, 0}, 40, Hex(0xeef0fb)};
   stage.backdropTop = Hex(0xe6ecfb);
   stage.backdropBottom = Hex(0xfdf0e8);
   Camera* camera = MakeToyStage(stage);

@@ -46,7 +46,7 @@ void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.what; }
 
 class ReleaseSpeed : public ::testing::TestWithParam<ReleaseCase> {};
 
-TEST_P(ReleaseSpeed, IsDegreesPerSecondOfDragCapped) {
+TEST_P(ReleaseSpeed, IsTheDragsDegreesPerSecondSpreadOverSixtyFramesCapped) {
   const ReleaseCase& c = GetParam();
   const float speed = SpinRules::ReleaseSpeed(c.swept, c.seconds, 45);
   EXPECT_FALSE(std::isnan(speed)) << c.what;
@@ -54,8 +54,10 @@ TEST_P(ReleaseSpeed, IsDegreesPerSecondOfDragCapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReleaseSpeed,
-                         ::testing::Values(ReleaseCase{"anticlockwise sweep", 30, 1.5f, 20},
-                                           ReleaseCase{"clockwise sweep gives the same size", -30, 1.5f, 20},
+                         ::testing::Values(ReleaseCase{"anticlockwise sweep", 30, 1.5f, 20.0f / 60},
+                                           ReleaseCase{"clockwise sweep gives the same size", -30, 1.5f, 20.0f / 60},
+                                           ReleaseCase{"a gentle sweep turns as fast as the finger", 52, 0.5f, 104.0f / 60},
+                                           ReleaseCase{"a firm flick", 120, 0.2f, 10},
                                            ReleaseCase{"no sweep rests", 0, 2, 0},
                                            ReleaseCase{"no drag time rests", 30, 0, 0},
                                            ReleaseCase{"press and release in one frame rests", 0, 0, 0},
@@ -80,6 +82,22 @@ TEST(DecayedSpeed, FallsByAThirdPerSecondLinearly) {
 TEST(DecayedSpeed, NeverGoesBelowZero) {
   EXPECT_EQ(SpinRules::DecayedSpeed(0.1f, 1), 0);
   EXPECT_EQ(SpinRules::DecayedSpeed(0, 1.0f / 60), 0);
+}
+
+TEST(HubInside, KeepsTheWholeCircleInsideTheAreaAndCentresItWhereItCannotFit) {
+  struct Case {
+    const char* what;
+    vec2 wanted;
+    Rect area;
+    vec2 hub;
+  };
+  const Case cases[] = {
+      {"inside: exactly where wanted", {5, 6}, {0, 0, 10, 12}, {5, 6}},
+      {"past the left and bottom edges", {-3, 0.5f}, {0, 0, 10, 12}, {2, 2}},
+      {"past the right and top edges", {30, 11}, {0, 0, 10, 12}, {8, 10}},
+      {"narrower than the circle: the middle across", {1, 6}, {0, 0, 3, 12}, {1.5f, 6}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpinRules::HubInside(c.wanted, c.area, 2), c.hub) << c.what;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include <sstream>
 
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshFilter.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_12/Game_12.h"
 
@@ -50,6 +51,17 @@ class SpinnerScenario : public test::ToyScenario {
     const vec3 centre = PositionOf("Spinner");
     return centre + Math::AngleAxis(degrees, {0, 0, 1}) * (world - centre);
   }
+  // Pixels from the hub to the body's farthest point, whichever way it has turned.
+  static float ReachOnScreen() {
+    float reach = 0;
+    for (MeshFilter* filter : FindObjectsOfType<MeshFilter>())
+      if (filter->gameObject().name == "Body")
+        for (const vec3& v : filter->GetMesh()->Vertices()) reach = std::max(reach, glm::length(vec2(v)));
+    const Camera& camera = *Camera::Main();
+    return camera.WorldToScreenPoint({reach, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x;
+  }
+  vec2 HubOnScreen() { return vec2(Camera::Main()->WorldToScreenPoint(PositionOf("Spinner"))); }
+
   // Drags an arm `degrees` about the centre (anticlockwise when positive) in `seconds`.
   void Flick(float degrees, const std::string& arm = "Arm", float seconds = 0.15f) {
     const vec3 from = PositionOf("Spinner/Body/" + arm);
@@ -89,7 +101,7 @@ TEST_F(SpinnerScenario, AnOppositeFlickReversesTheSpin) {
   EXPECT_GT(TurnOverAFrame(), 0);
 }
 
-TEST_F(SpinnerScenario, HardFlickTurnsForwardEveryFrameAndDiesOutWithinMinutes) {
+TEST_F(SpinnerScenario, HardFlickTurnsForwardEveryFrame) {
   Flick(-150, "Arm", 0.05f);
   ASSERT_GT(Speed(), 0);
   EXPECT_LE(Speed(), Controller()["maxRotateSpeed"].get<float>());
@@ -98,10 +110,35 @@ TEST_F(SpinnerScenario, HardFlickTurnsForwardEveryFrameAndDiesOutWithinMinutes) 
     EXPECT_LT(turn, 0);
     EXPECT_GT(turn, -kHalfArmSpacing) << "so it never looks as if it turned backwards";
   }
-  Script("wait 136");
+}
+
+struct LifeCase {
+  const char* what;
+  float degrees, seconds;  // the sweep about the centre and its time
+  float spinsAtLeast, stopsWithin;  // seconds after the release
+};
+void PrintTo(const LifeCase& c, std::ostream* out) { *out << c.what; }
+
+class SpinnerLife : public SpinnerScenario, public ::testing::WithParamInterface<LifeCase> {};
+
+// The body turns no faster than the finger went round it, and slows down by a third of a degree
+// per frame every second: a spin lasts three times its speed in seconds.
+TEST_P(SpinnerLife, LastsAsLongAsTheFlickWasStrong) {
+  const LifeCase& c = GetParam();
+  Flick(c.degrees, "Arm", c.seconds);
+  const float fingerPerFrame = std::fabs(c.degrees) / c.seconds / 60;
+  EXPECT_LE(std::fabs(TurnOverAFrame()), fingerPerFrame * 1.02f);
+  Script("wait " + std::to_string(c.spinsAtLeast));
+  EXPECT_GT(Speed(), 0);
+  Script("wait " + std::to_string(c.stopsWithin - c.spinsAtLeast));
   EXPECT_EQ(Speed(), 0);
   EXPECT_EQ(TurnOverAFrame(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(GentleToHard, SpinnerLife,
+                         ::testing::Values(LifeCase{"a gentle 52 degree sweep over half a second", 52, 0.5f, 3.5f, 7},
+                                           LifeCase{"a firm flick", -120, 0.2f, 20, 40},
+                                           LifeCase{"a hard flick, held to the cap", -150, 0.05f, 100, 136}));
 
 TEST_F(SpinnerScenario, GrabbingAnArmStopsTheSpinAndReleasingWithoutMovingKeepsItStopped) {
   Flick(60);
@@ -157,7 +194,7 @@ TEST_F(SpinnerScenario, CentreDragCarriesTheSpinningToyAndKeepsItsDepth) {
   Flick(-60);
   const float speed = Speed();
   const vec3 start = PositionOf("Spinner");
-  const vec3 target = start + vec3(-1.2f, -2.0f, 0);
+  const vec3 target = start + vec3(-0.5f, 1.0f, 0);
   Script("drag " + At(start) + " " + At(target) + " 0.5\nframes 1");
   const vec3 moved = PositionOf("Spinner");
   EXPECT_NEAR(moved.x, target.x, 0.02f);
@@ -168,15 +205,37 @@ TEST_F(SpinnerScenario, CentreDragCarriesTheSpinningToyAndKeepsItsDepth) {
   EXPECT_LT(TurnOverAFrame(), 0);
 }
 
-TEST_F(SpinnerScenario, ACentreDraggedToTheEdgeStaysInTheOpenAndCanBeGrabbedAgain) {
-  Script("wait 4");  // after the start-up splash, with the banner up
-  Script("drag " + At(PositionOf("Spinner")) + " 0.5 0.995 0.4\nframes 1");
-  const vec3 parked = PositionOf("Spinner");
-  const float screenY = Camera::Main()->WorldToScreenPoint(parked).y / Camera::Main()->PixelRect().height;
-  EXPECT_NEAR(screenY, 0.2f, 0.01f) << "held above the banner";
-  Script("drag " + At(parked) + " 0.5 0.5 0.4\nframes 1");
-  EXPECT_GT(PositionOf("Spinner").y, parked.y + 1) << "grabbed again by its bearing";
-  EXPECT_TRUE(Dump()["ads"]["clicks"].empty()) << "nobody pressed the banner";
+// Dragged by its centre towards every edge, at 9:16 and at 3:4, with the banner up: the hub stays
+// under the finger until some part of the spinner would reach a widget or leave the screen, and
+// from there can always be grabbed again.
+TEST_F(SpinnerScenario, ACentreDragFollowsTheFingerAndKeepsTheWholeSpinnerInTheOpen) {
+  constexpr float kSlack = 1, kClearance = 14;  // pixels
+  const vec2 spots[] = {{0.01f, 0.01f}, {0.5f, 0.02f}, {0.99f, 0.01f}, {0.99f, 0.5f}, {0.99f, 0.99f},
+                        {0.5f, 0.93f},  {0.5f, 0.99f}, {0.01f, 0.99f}, {0.01f, 0.5f}, {0.45f, 0.52f}};
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    ASSERT_TRUE(Open(Game_12Toy()));
+    Screen::SetResolution(size.x, size.y, true);
+    Script("wait 4");  // after the start-up splash, with the banner up
+    for (const vec2 spot : spots) {
+      SCOPED_TRACE(std::to_string(spot.x) + " " + std::to_string(spot.y));
+      Script("drag " + At(PositionOf("Spinner")) + " " + std::to_string(spot.x) + " " + std::to_string(spot.y) +
+             " 0.3\nframes 1");
+      const Rect open = test::OpenArea({"btn_SetColor"});
+      const vec2 hub = HubOnScreen(), finger(spot.x * size.x, (1 - spot.y) * size.y);
+      const float reach = ReachOnScreen();
+      for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_GE(hub[axis] - reach, open.min()[axis] - kSlack) << "axis " << axis;
+        EXPECT_LE(hub[axis] + reach, open.max()[axis] + kSlack) << "axis " << axis;
+        if (std::fabs(hub[axis] - finger[axis]) <= kSlack) continue;
+        // Held back: only as far as the nearest edge of the open area towards the finger.
+        const float gap = finger[axis] < hub[axis] ? hub[axis] - reach - open.min()[axis]
+                                                   : open.max()[axis] - hub[axis] - reach;
+        EXPECT_LE(gap, kClearance) << "axis " << axis << ": the hub stopped short of the finger";
+      }
+    }
+    EXPECT_TRUE(Dump()["ads"]["clicks"].empty()) << "nobody pressed the banner";
+  }
 }
 
 TEST_F(SpinnerScenario, ThePressOnTheHubBetweenTheArmsGrabsTheSpinner) {
@@ -202,8 +261,8 @@ TEST_F(SpinnerScenario, ASecondFingerChangesNothing) {
 
 TEST_F(SpinnerScenario, ColourSwatchRecoloursTheArmsOnly) {
   const ordered_json weightBefore = Object(Dump(), "Spinner/Body/Arm/Weight")["material"];
-  const ordered_json lilac = Object(Dump(), "SpinnerColors/btn_SetColor[2]/Swatch")["fields"]["UiImage"]["color"];
-  Script("wait 4\nclick SpinnerColors/btn_SetColor[2]\nframes 1");  // after the start-up splash
+  const ordered_json lilac = Object(Dump(), "SpinnerColors/Swatches/btn_SetColor[2]/Swatch")["fields"]["UiImage"]["color"];
+  Script("wait 4\nclick SpinnerColors/Swatches/btn_SetColor[2]\nframes 1");  // after the start-up splash
   EXPECT_EQ(Object(Dump(), "Spinner/Body")["material"]["color"], lilac);
   EXPECT_EQ(Object(Dump(), "Spinner/Body/Arm/Weight")["material"], weightBefore);
   EXPECT_EQ(Speed(), 0);

@@ -8,6 +8,8 @@
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/tween/Ease.h"
+#include "support/OpenArea.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_63/Game_63.h"
 
@@ -73,6 +75,26 @@ class PopItScenario : public test::ToyScenario {
   }
 };
 
+// At 9:16 and at 3:4, the whole board shows between the overlay's buttons and the swatch tray,
+// on its front and, after a flip, on its back.
+TEST_F(PopItScenario, TheBoardStaysClearOfTheWidgets) {
+  const auto boardInTheOpen = [] {
+    const Rect open = test::OpenArea({"SwatchTray"});
+    for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
+      if (renderer->gameObject().name == "PopItBoard") return test::Inside(test::OnScreen(*Camera::Main(), *renderer), open);
+    return false;
+  };
+  for (const ivec2 size : {ivec2(720, 1280), ivec2(720, 960)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    Screen::SetResolution(size.x, size.y, true);
+    Script("frames 1");
+    EXPECT_TRUE(boardInTheOpen());
+  }
+  PressTwoAndFlip();
+  ASSERT_EQ(Board(Dump())["number"], 1);
+  EXPECT_TRUE(boardInTheOpen());
+}
+
 TEST_F(PopItScenario, HoldingOnAReleasedCellPressesItOnceWithOneClickAndOneTick) {
   Script("down " + ScreenOf("Cell_1_1") + "\nwait 0.8\nup\nframes 1");
   const ordered_json dump = Dump();
@@ -97,15 +119,21 @@ TEST_F(PopItScenario, TapsOnTheInterstitialOverTheBoardPressNothing) {
 }
 
 // Quicker than a morph, so that every cell is pressed before the board turns over. Each pair of
-// completed morphs turns it again, while it still turns: three flips in a row end on the back.
-TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellItPasses) {
+// completed morphs asks for a flip, also while the board still turns: the flips follow one
+// another, each a whole smooth half turn from where the last one ended, and three end on the back.
+TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellAndTheFlipsFollowOneAnother) {
+  const float steepestStep = 180 * EvaluateEase(kDefaultEase, 1.0f / 15) + 0.1f;  // the first frame of a flip
   const std::string from = ScreenOf("Cell_3_0"), to = ScreenOf("Cell_3_5");
   Script("drag " + from + " " + to + " 0.2");
-  for (int frame = 0; frame < 48; ++frame) {
+  float yaw = Yaw(Dump()), travel = 0;
+  for (int frame = 0; frame < 90; ++frame) {
     Script("frames 1");
     const ordered_json now = Dump();
+    const float step = std::abs(Math::DeltaAngle(yaw, Yaw(now)));
+    EXPECT_LE(step, steepestStep) << "the board jumped at frame " << frame;
+    travel += step;
+    yaw = Yaw(now);
     if (Board(now)["canInteractive"] == true) {
-      const float yaw = Yaw(now);
       EXPECT_TRUE(std::abs(yaw) < 1e-3f || std::abs(yaw - 180) < 1e-3f) << "input is back while turning, yaw " << yaw;
     }
   }
@@ -114,6 +142,7 @@ TEST_F(PopItScenario, AQuickDragAcrossARowPressesEveryCellItPasses) {
   EXPECT_TRUE(Released(dump, "Cell_2_0"));
   EXPECT_EQ(Clicks(dump), 6u);
   EXPECT_EQ(Board(dump)["number"], 3);
+  EXPECT_NEAR(travel, 3 * 180, 0.5f) << "three whole half turns, none cut short or started over";
   EXPECT_NEAR(Yaw(dump), 0, 1e-3f);
   EXPECT_EQ(Board(dump)["canInteractive"], true);
 }
