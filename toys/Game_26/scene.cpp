@@ -19,6 +19,7 @@
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
 #include "toys/Kit/ToyLabels.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -80,12 +81,12 @@ GameObject* MakeDish(const DishDef& def, const std::shared_ptr<Mesh>& mesh, cons
 }
 
 std::vector<std::string> RegisterDishes() {
-  auto porcelain = ToySurface("Porcelain", 0xfffbf4, 0.3f);
+  auto porcelain = Glossy("Porcelain", Hex(0xfffbf4), 0.3f);
   std::vector<std::string> paths;
   for (const DishDef& def : Dishes()) {
     // Few segments: the hull's corners are what every shard collides with while it flies.
     auto mesh = Mesh::Make(MakeLathe({.profile = def.profile, .segments = 24}), def.name);
-    auto glaze = ToySurface(def.name + " glaze", def.glaze, 0.85f);
+    auto glaze = Glossy(def.name + " glaze", Hex(def.glaze), 0.85f);
     paths.push_back("Game_26/" + def.name);
     Resources::Register(paths.back(), [def, mesh, glaze, porcelain](Transform* parent) {
       return MakeDish(def, mesh, glaze, porcelain, parent);
@@ -117,10 +118,10 @@ constexpr float kThick = 4;
 // A low cupboard along the wall, its worktop a place to break plates on too.
 void MakeCounter() {
   const vec3 size{16, 1.5f, 1.7f};
-  auto wood = ToySurface("Cupboard", 0xd9c8f0, 0.3f);
+  auto wood = Glossy("Cupboard", Hex(0xd9c8f0), 0.3f);
   MakeSurface("Cupboard", size, {0, size.y / 2, kWallZ - size.z / 2}, wood, true);
   const vec3 top{16, 0.14f, 1.85f};
-  auto worktop = ToySurface("Worktop", 0xfff7ee, 0.5f);
+  auto worktop = Glossy("Worktop", Hex(0xfff7ee), 0.5f);
   MeshRenderer* slab = MakeMeshObject("Worktop", MakeRoundedBox({top, 0.06f, 2}), worktop);
   slab->transform().SetPosition({0, size.y + top.y / 2, kWallZ - top.z / 2});
   slab->gameObject().tag = "Pickup";
@@ -128,10 +129,10 @@ void MakeCounter() {
   slab->gameObject().AddComponent<BoxCollider>()->SetSize(top);
   for (float x : {-4.5f, -1.5f, 1.5f, 4.5f}) {
     MeshRenderer* door = MakeMeshObject("Door", MakeRoundedBox({{2.7f, 1.15f, 0.06f}, 0.05f, 2}),
-                                        ToySurface("Door", 0xe6d9f6, 0.35f));
+                                        Glossy("Door", Hex(0xe6d9f6), 0.35f));
     door->transform().SetPosition({x, 0.72f, kWallZ - size.z - 0.02f});
     MeshRenderer* knob = MakeMeshObject("Knob", MakeRoundedBox({{0.5f, 0.08f, 0.08f}, 0.04f, 2}),
-                                        ToySurface("Knob", 0xfff2c9, 0.6f));
+                                        Glossy("Knob", Hex(0xfff2c9), 0.6f));
     knob->transform().SetPosition({x, 1.1f, kWallZ - size.z - 0.08f});
   }
 }
@@ -140,21 +141,22 @@ void MakeCounter() {
 void MakeWindow() {
   const float z = kWallZ - 0.02f;
   MeshRenderer* frame = MakeMeshObject("WindowFrame", MakeRoundedBox({{4.6f, 3.2f, 0.05f}, 0.25f, 4}),
-                                       ToySurface("Window frame", 0xffffff, 0.4f));
+                                       Glossy("Window frame", Hex(0xffffff), 0.4f));
   frame->transform().SetPosition({0, 4.6f, z});
   auto sky = Material::Make("Sky", Hex(0xcfe8ff), ShaderKind::Unlit);
   MeshRenderer* glass = MakeMeshObject("WindowSky", MakeRoundedBox({{4.1f, 2.7f, 0.05f}, 0.18f, 4}), sky);
   glass->transform().SetPosition({0, 4.6f, z - 0.03f});
-  MeshRenderer* bar = MakeMeshObject("WindowBar", MakeBox({{0.12f, 2.7f, 0.05f}}), ToySurface("Window bar", 0xffffff, 0.4f));
+  MeshRenderer* bar =
+      MakeMeshObject("WindowBar", MakeBox({{0.12f, 2.7f, 0.05f}}), Glossy("Window bar", Hex(0xffffff), 0.4f));
   bar->transform().SetPosition({0, 4.6f, z - 0.06f});
 }
 
 void MakeKitchen() {
-  auto floor = ToySurface("Floor", 0xffffff, 0.25f);
+  auto floor = Glossy("Floor", Hex(0xffffff), 0.25f);
   floor->mainTexture =
       Texture::Make(MakeChecker({.cells = 16, .colorA = Hex(0xfdf0e4), .colorB = Hex(0xf1d9cf)}), "Floor tiles");
   MakeSurface("Floor", {16, kThick, 20}, {0, -kThick / 2, kWallZ - 10}, floor, true);
-  auto wall = ToySurface("Wall", 0xffffff, 0.4f);
+  auto wall = Glossy("Wall", Hex(0xffffff), 0.4f);
   wall->mainTexture =
       Texture::Make(MakeChecker({.cells = 12, .colorA = Hex(0xe0f2ef), .colorB = Hex(0xcde8e6)}), "Wall tiles");
   MakeSurface("Wall", {16, 12, kThick}, {0, 6, kWallZ + kThick / 2}, wall, true);

@@ -19,6 +19,7 @@
 #include "toys/Game_34/LightBulb.h"
 #include "toys/Game_34/LightBulbController.h"
 #include "toys/Kit/ToyLabels.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -90,8 +91,7 @@ std::string RegisterBulb() {
   look.glassLook = Material::Make("Bulb glass", Color(1.0f, 0.95f, 0.78f, 0.72f));
   look.glassLook->blend = BlendMode::Alpha;
   look.glassLook->SetFloat("_Glossiness", 0.95f);
-  look.metal = ToySurface("Bulb base", 0xe9dcc0, 0.7f);
-  look.metal->SetFloat("_Metallic", 0.6f);
+  look.metal = Glossy("Bulb base", Hex(0xe9dcc0), 0.7f, 0.6f);
   look.filament = Material::Make("Filament", Hex(0xfff1c4), ShaderKind::Unlit);
   look.haloLook = Material::Make("Bulb halo", Color(1, 0.86f, 0.55f, 0.55f), ShaderKind::Unlit);
   look.haloLook->blend = BlendMode::Alpha;

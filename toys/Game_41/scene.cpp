@@ -18,6 +18,7 @@
 #include "toys/Game_41/FruitSlices.h"
 #include "toys/Game_41/KnifeController.h"
 #include "toys/Kit/ToyLabels.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -91,7 +92,7 @@ GameObject* MakeFruit(const FruitLook& look, const SliceShapes& shapes, const st
 }
 
 std::vector<std::string> RegisterFruits() {
-  auto juicy = ToySurface("Fruit", 0xffffff, 0.55f);
+  auto juicy = Glossy("Fruit", Hex(0xffffff), 0.55f);
   std::vector<std::string> paths;
   for (const FruitLook& look : Fruits()) {
     paths.push_back("Game_41/" + look.name);
@@ -103,7 +104,7 @@ std::vector<std::string> RegisterFruits() {
 }
 
 void MakeKitchen() {
-  auto wood = ToySurface("Board", 0xffffff, 0.2f);
+  auto wood = Glossy("Board", Hex(0xffffff), 0.2f);
   wood->mainTexture = Texture::Make(
       MakeStripes({.repeats = {0, 14}, .fraction = 0.55f, .colorA = Hex(0xf3d9b8), .colorB = Hex(0xecceaa)}), "Wood grain");
   const vec3 board{4.4f, 0.5f, 15};
@@ -111,7 +112,7 @@ void MakeKitchen() {
   slab->transform().SetPosition({0, kBoardTop - board.y / 2, 3.5f});
   slab->gameObject().AddComponent<BoxCollider>()->SetSize(board);
   const vec3 counter{40, 1, 60};
-  MeshRenderer* top = MakeMeshObject("Counter", MakeBox({counter}), ToySurface("Counter", 0xd9e6f2, 0.15f));
+  MeshRenderer* top = MakeMeshObject("Counter", MakeBox({counter}), Glossy("Counter", Hex(0xd9e6f2), 0.15f));
   top->transform().SetPosition({0, kBoardTop - board.y - counter.y / 2, 3.5f});
   top->gameObject().AddComponent<BoxCollider>()->SetSize(counter);
 }
@@ -121,15 +122,14 @@ GameObject* MakeKnife() {
   GameObject* knife = GameObject::Create("Knife");
   knife->transform().SetPosition(kKnifeStart);
   const vec3 blade{2.8f, 1.1f, 0.05f};
-  MeshRenderer* steel = MakeMeshObject("Blade", MakeRoundedBox({blade, 0.02f, 2}), ToySurface("Steel", 0xe4eaf2, 0.9f),
-                                       &knife->transform());
-  steel->GetMaterial().SetFloat("_Metallic", 0.55f);
+  MeshRenderer* steel = MakeMeshObject("Blade", MakeRoundedBox({blade, 0.02f, 2}),
+                                       Glossy("Steel", Hex(0xe4eaf2), 0.9f, 0.55f), &knife->transform());
   steel->transform().SetLocalPosition({-0.2f, blade.y / 2, 0});
   MeshRenderer* grip = MakeMeshObject("Handle", MakeRoundedBox({{1.7f, 0.45f, 0.32f}, 0.18f, 4}),
-                                      ToySurface("Handle", 0xb9a7ee, 0.35f), &knife->transform());
+                                      Glossy("Handle", Hex(0xb9a7ee), 0.35f), &knife->transform());
   grip->transform().SetLocalPosition({blade.x / 2 + 0.62f, blade.y - 0.28f, 0});
   MeshRenderer* bolster = MakeMeshObject("Bolster", MakeRoundedBox({{0.16f, 0.52f, 0.36f}, 0.06f, 2}),
-                                         ToySurface("Bolster", 0x9c8bd8, 0.5f), &knife->transform());
+                                         Glossy("Bolster", Hex(0x9c8bd8), 0.5f), &knife->transform());
   bolster->transform().SetLocalPosition({blade.x / 2 - 0.16f, blade.y - 0.28f, 0});
   return knife;
 }

@@ -23,6 +23,7 @@
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
 #include "toys/Kit/ToyLabels.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -103,9 +104,9 @@ std::vector<std::string> RegisterShreddables() {
   std::vector<std::string> paths;
   for (const ShreddableDef& def : Shreddables()) {
     auto mesh = Mesh::Make(def.mesh, def.name);
-    auto outside = ToySurface(def.name, def.outside, 0.35f);
+    auto outside = Glossy(def.name, Hex(def.outside), 0.35f);
     outside->mainTexture = Texture::Make(def.print, def.name + " print");
-    auto inside = ToySurface(def.name + " inside", def.inside, 0.15f);
+    auto inside = Glossy(def.name + " inside", Hex(def.inside), 0.15f);
     paths.push_back("Game_65/" + def.name);
     Resources::Register(paths.back(), [def, mesh, outside, inside](Transform* parent) {
       return MakeShreddable(def, mesh, outside, inside, parent);
@@ -145,8 +146,7 @@ MeshData RollerMesh() {
 }
 
 void MakeRollers() {
-  auto steel = ToySurface("Roller", 0xffffff, 0.7f);
-  steel->SetFloat("_Metallic", 0.4f);
+  auto steel = Glossy("Roller", Hex(0xffffff), 0.7f, 0.4f);
   auto mesh = Mesh::Make(RollerMesh(), "Roller");
   for (float side : {-1.0f, 1.0f}) {
     MeshRenderer* roller = MakeMeshObject(side < 0 ? "RollerFront" : "RollerBack", mesh, steel);
@@ -174,8 +174,8 @@ void MakeVolumes() {
 }
 
 void MakeShredder() {
-  auto body = ToySurface("Shredder", 0xbfe8d8, 0.45f);
-  auto trim = ToySurface("Shredder trim", 0xc9bdf0, 0.45f);
+  auto body = Glossy("Shredder", Hex(0xbfe8d8), 0.45f);
+  auto trim = Glossy("Shredder trim", Hex(0xc9bdf0), 0.45f);
   const float height = kMouth.y, wall = 0.3f;
   const float halfX = kChute.x / 2 + wall / 2, halfZ = kChute.y / 2 + wall / 2;
   MakeWall("SideLeft", {wall, height, kChute.y + 2 * wall}, {kMouth.x - halfX, height / 2, kMouth.z}, body, 0.12f);
@@ -193,7 +193,7 @@ void MakeShredder() {
                  Material::Make("Power light", Hex(0x8fe3a8), ShaderKind::Unlit))
       ->transform()
       .SetPosition({kMouth.x + 1.7f, height + 0.17f, lipFront});
-  MakeMeshObject("Switch", MakeRoundedBox({{0.42f, 0.1f, 0.22f}, 0.05f, 3}), ToySurface("Switch", 0xf4a7b9, 0.5f))
+  MakeMeshObject("Switch", MakeRoundedBox({{0.42f, 0.1f, 0.22f}, 0.05f, 3}), Glossy("Switch", Hex(0xf4a7b9), 0.5f))
       ->transform()
       .SetPosition({kMouth.x + 1.25f, height + 0.2f, lipFront});
   // A soft lip round the mouth.
@@ -211,7 +211,7 @@ void MakeShredder() {
 }
 
 void MakeDesk() {
-  auto wood = ToySurface("Desk", 0xffffff, 0.25f);
+  auto wood = Glossy("Desk", Hex(0xffffff), 0.25f);
   wood->mainTexture = Texture::Make(
       MakeStripes({.repeats = {0, 18}, .fraction = 0.5f, .colorA = Hex(0xf6e3cc), .colorB = Hex(0xf0d9bf)}), "Desk grain");
   const vec3 size{14, 1, 12};

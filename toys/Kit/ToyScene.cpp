@@ -13,12 +13,6 @@ Camera* MakeToyStage(const ToyStageDef& def) {
   return camera;
 }
 
-std::shared_ptr<Material> ToySurface(const std::string& name, unsigned rgb, float gloss) {
-  auto material = Material::Make(name, Hex(rgb));
-  material->SetFloat("_Glossiness", gloss);
-  return material;
-}
-
 GameObject* MakeMarker(const std::string& name, const vec3& position) {
   GameObject* marker = GameObject::Create(name);
   marker->transform().SetPosition(position);

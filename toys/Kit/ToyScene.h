@@ -1,5 +1,5 @@
-// What every toy scene starts from: the camera, the light and a soft backdrop; and two small
-// builders every scene uses.
+// What every toy scene starts from: the camera, the light and a soft backdrop; and the empty
+// markers scenes place.
 #pragma once
 
 #include "engine/graphics/SceneKit.h"
@@ -17,8 +17,6 @@ struct ToyStageDef {
 // Returns the main camera.
 Camera* MakeToyStage(const ToyStageDef& def = {});
 
-// A lit material of one colour and a gloss (0 matte .. 1 shiny).
-std::shared_ptr<Material> ToySurface(const std::string& name, unsigned rgb, float gloss);
 // An empty object that marks a place: where things start, go or are bounded.
 GameObject* MakeMarker(const std::string& name, const vec3& position);
 
