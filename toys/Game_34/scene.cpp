@@ -14,7 +14,7 @@
 #include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
-#include "toys/Game_34/BulbGlow.h"
+#include "toys/Game_34/BulbBreath.h"
 #include "toys/Game_34/BulbIcon.h"
 #include "toys/Game_34/LightBulb.h"
 #include "toys/Game_34/LightBulbController.h"
@@ -80,7 +80,7 @@ GameObject* MakeBulb(const BulbLook& look) {
   body->SetMass(kBulbMass);
   body->SetAngularDrag(0.3f);
   bulb->AddComponent<LightBulb>();
-  auto* glow = bulb->AddComponent<BulbGlow>();
+  auto* glow = bulb->AddComponent<BulbBreath>();
   glow->glass = glass;
   glow->halo = halo;
   return bulb;

@@ -6,7 +6,7 @@
 
 namespace vindra {
 
-class BulbGlow : public Component {
+class BulbBreath : public Component {
  public:
   Ref<MeshRenderer> glass;     // its own material's emission is driven
   Ref<MeshRenderer> halo;      // a soft light behind the globe, swelling with the glow

@@ -1,5 +1,5 @@
 // The glow's breath.
-#include "toys/Game_34/BulbGlow.h"
+#include "toys/Game_34/BulbBreath.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 
 namespace vindra {
 
-void BulbGlow::OnEnable() { _phase = Time::Now(); }
+void BulbBreath::OnEnable() { _phase = Time::Now(); }
 
-void BulbGlow::Update() {
+void BulbBreath::Update() {
   if (!glass) return;
   const float breath = 0.5f - 0.5f * std::cos(6.2831853f * pulsesPerSecond * (Time::Now() - _phase));
   const float share = low + (high - low) * breath;
@@ -17,7 +17,7 @@ void BulbGlow::Update() {
   if (halo) halo->transform().SetLocalScale(vec3(0.75f + 0.35f * share));
 }
 
-void BulbGlow::DescribeFields(FieldWriter& w) const {
+void BulbBreath::DescribeFields(FieldWriter& w) const {
   w("glass", glass);
   w("halo", halo);
   w("warm", warm);
