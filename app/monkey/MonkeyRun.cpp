@@ -27,7 +27,8 @@ MonkeyReport Report(AppSession& session, MonkeyWatch& watch, double playedSecond
   return {watch.Faults(),          playedSeconds,
           session.engine().time.frameCount, watch.Visits(),
           watch.PeakObjects(),     watch.SettledObjects(),
-          watch.LastVisitObjects(), watch.LongestFrameSeconds()};
+          watch.LastVisitObjects(), watch.LongestFrameSeconds(),
+          watch.ToysVisited()};
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct MonkeyReport {
   int settledObjects = 0;     // once the first visit had settled
   int lastVisitObjects = 0;   // at the end of the last visit
   double longestFrameSeconds = 0;  // real time
+  int toysVisited = 0;             // different toys opened
 };
 
 // Boots the session, opens `scene` from its home card and plays it for `seconds` of simulated

@@ -118,6 +118,7 @@ void MonkeyWatch::SampleObjects() {
   if (toyOpen && !_inVisit) {
     _inVisit = true;
     ++_visits;
+    _toysVisited.insert(_toy);
     _visitCounts.clear();
   } else if (!toyOpen && _inVisit) {
     EndVisit();

@@ -57,7 +57,7 @@ TEST(MonkeyJourney, EveryToyFromItsHomeCardAndBackHome) {
   auto session = Session(MakeAppContent(AllToys()));
   const MonkeyReport report = JourneyAsMonkey(*session, scenes, kSeed, kJourneySecondsEach);
   EXPECT_TRUE(report.faults.empty()) << DescribeFaults(report);
-  EXPECT_EQ(report.visits, static_cast<int>(scenes.size()));
+  EXPECT_EQ(report.toysVisited, static_cast<int>(scenes.size()));
   EXPECT_EQ(session->engine().scenes.ActiveScene().Name(), "Home");
 }
 
