@@ -248,7 +248,7 @@ void BuildShredderScene(Scene&) {
   MakeController(*MakeToyStage(stage));
   MakeDesk();
   MakeShredder();
-  MakeHint("Pick it up and drop it in the shredder");
+  MakeHint("Pick it up and drop it in the shredder", HintPlace::UnderOverlay);
 }
 
 }  // namespace vindra

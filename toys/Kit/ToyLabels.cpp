@@ -17,9 +17,11 @@ Text* MakeCounterPill(const std::string& labelName, const Image& picture, const 
                    Hex(0x6b6584), TextAnchor::MiddleCenter, true);
 }
 
-Text* MakeHint(const std::string& words) {
+Text* MakeHint(const std::string& words, HintPlace place) {
   Canvas* canvas = CreateCanvas("HintCanvas");
-  return MakeLabel("Hint", canvas->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 200}, {640, 48}}, words, 28, Hex(0x6b6584));
+  const Placement line = place == HintPlace::AboveBanner ? Placement{{0.5f, 0}, {0.5f, 0}, {0, 200}, {640, 48}}
+                                                         : Placement{{0.5f, 1}, {0.5f, 1}, {0, -140}, {640, 48}};
+  return MakeLabel("Hint", canvas->transform(), line, words, 28, Hex(0x6b6584));
 }
 
 }  // namespace vindra
