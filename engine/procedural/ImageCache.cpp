@@ -28,7 +28,7 @@ std::shared_ptr<const Image> ImageCache::Get(const std::string& name, const Draw
   return entry.image;
 }
 
-void ImageCache::WarmInBackground(std::vector<std::pair<std::string, Draw>> images) {
+void ImageCache::WarmInBackground(std::vector<NamedDraw> images) {
   WaitForWarmUp();
   _warmer = std::thread([this, images = std::move(images)] {
     for (const auto& [name, draw] : images) {
