@@ -17,11 +17,11 @@ struct MonkeyReport {
   double playedSeconds = 0;         // simulated seconds of play in the toys
   int64_t frames = 0;
   int visits = 0;                   // times a toy was opened
+  std::vector<std::string> toysVisited;  // in order, each once for a run of visits to it
   int peakObjects = 0;
   int settledObjects = 0;     // once the first visit had settled
   int lastVisitObjects = 0;   // at the end of the last visit
   double longestFrameSeconds = 0;  // real time
-  int toysVisited = 0;             // different toys opened
 };
 
 // Boots the session, opens `scene` from its home card and plays it for `seconds` of simulated

@@ -1,7 +1,10 @@
 // The seeded random source of the engine (PCG32): the same seed gives the same draws everywhere.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -24,6 +27,10 @@ class RandomSource {
   vec2 InsideUnitCircle();
   // Every orientation equally likely (a unit quaternion uniform on the 4-sphere).
   quat RotationUniform();
+  // Up to `count` items of `pool`, none twice: each drawn uniformly from those still left, in
+  // the order drawn (cards dealt onto spots).
+  template <class T>
+  std::vector<T> DrawWithoutRepeats(std::vector<T> pool, size_t count);
 
  private:
   uint64_t _state = 0;
@@ -41,7 +48,22 @@ class Random {
   static vec3 OnUnitSphere();
   static vec2 InsideUnitCircle();
   static quat RotationUniform();
+  template <class T>
+  static std::vector<T> DrawWithoutRepeats(std::vector<T> pool, size_t count) {
+    return Source().DrawWithoutRepeats(std::move(pool), count);
+  }
   static RandomSource& Source();
 };
+
+template <class T>
+std::vector<T> RandomSource::DrawWithoutRepeats(std::vector<T> pool, size_t count) {
+  std::vector<T> drawn;
+  while (drawn.size() < count && !pool.empty()) {
+    const auto index = static_cast<std::ptrdiff_t>(Range(0, static_cast<int>(pool.size())));
+    drawn.push_back(std::move(pool[static_cast<size_t>(index)]));
+    pool.erase(pool.begin() + index);
+  }
+  return drawn;
+}
 
 }  // namespace vindra

@@ -18,9 +18,9 @@
 #include "toys/Game_26/PlateDestroy.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
-#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 

@@ -14,13 +14,14 @@
 #include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/RevolvedShapes.h"
 #include "engine/procedural/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "toys/Game_34/BulbBreath.h"
 #include "toys/Game_34/BulbIcon.h"
 #include "toys/Game_34/LightBulb.h"
 #include "toys/Game_34/LightBulbController.h"
-#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -175,7 +176,8 @@ void MakeController(Camera& camera) {
   controller->pf_parShatter = RegisterBurst();
   controller->mainCamera = &camera;
   controller->layerCheck = LayerMask::GetMask({"Bulb"});
-  controller->numberText = MakeCounterPill("numberText", DrawBulbIcon(96), Hex(0xf4c562));
+  controller->numberText = MakeCounterPill(CreateCanvas("CounterCanvas")->transform(), "numberText",
+                                           CounterPicture{DrawBulbIcon(96), Hex(0xf4c562)});
   controller->audioSource = holder->AddComponent<AudioSource>();
   controller->audio_Shatter = Clips::Get("bulb_pop");
 }

@@ -14,12 +14,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
 #include "engine/procedural/Patterns.h"
+#include "engine/ui/Canvas.h"
 #include "toys/Game_41/FruitIcon.h"
 #include "toys/Game_41/FruitSlices.h"
 #include "toys/Game_41/KnifeController.h"
-#include "toys/Kit/ToyLabels.h"
 #include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
 
@@ -162,7 +163,9 @@ void BuildFruitScene(Scene&) {
   Camera* camera = MakeToyStage(stage);
   MakeKitchen();
   MakeHint("Hold to chop");
-  MakeController(*camera, *MakeKnife(), *MakeCounterPill("_numberText", DrawFruitIcon(96), Hex(0x8fcf7a)));
+  Text* counter = MakeCounterPill(CreateCanvas("CounterCanvas")->transform(), "_numberText",
+                                  CounterPicture{DrawFruitIcon(96), Hex(0x8fcf7a)});
+  MakeController(*camera, *MakeKnife(), *counter);
 }
 
 }  // namespace vindra

@@ -75,7 +75,7 @@ TEST_F(BulbScenarioTest, ATapPopsABulbWithABurstASoundAHapticAndACount) {
   ASSERT_EQ(controller->poolObjs.size(), 1u);
   EXPECT_EQ(controller->poolObjs.front().Get(), &bulb->gameObject());
   EXPECT_EQ(controller->number, 1);
-  EXPECT_EQ(Fields(dump, "CounterCanvas/CounterPill/numberText", "Text")["text"], "1");
+  EXPECT_EQ(Fields(dump, "CounterCanvas/CounterGroup/Counter/numberText", "Text")["text"], "1");
   EXPECT_EQ(CountSounds(dump, "bulb_pop"), 1u);
   EXPECT_EQ(CountHaptics(dump, "medium_impact"), 1u);
   Script("frames 2");

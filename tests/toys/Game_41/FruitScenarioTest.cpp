@@ -23,7 +23,7 @@ class FruitScenarioTest : public ToyScenario {
     return static_cast<int>(Fields(dump, FruitPath(dump), "Fruit")["pieceTran"].size());
   }
   static std::string Counter(const nlohmann::ordered_json& dump) {
-    return Fields(dump, "CounterCanvas/CounterPill/_numberText", "Text")["text"];
+    return Fields(dump, "CounterCanvas/CounterGroup/Counter/_numberText", "Text")["text"];
   }
   static float Z(const nlohmann::ordered_json& object) { return object["position"][2]; }
 };
