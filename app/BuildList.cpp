@@ -4,10 +4,13 @@
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_15/Game_15.h"
 #include "toys/Game_16/Game_16.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
 #include "toys/Game_26/Game_26.h"
+#include "toys/Game_27/Game_27.h"
+#include "toys/Game_28/Game_28.h"
 #include "toys/Game_34/Game_34.h"
 #include "toys/Game_36/Game_36.h"
 #include "toys/Game_38/Game_38.h"
@@ -23,6 +26,7 @@
 #include "toys/Game_64/Game_64.h"
 #include "toys/Game_65/Game_65.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_67/Game_67.h"
 #include "toys/Game_70/Game_70.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -51,6 +55,10 @@ std::vector<ToyEntry> AllToys() {
       Game_38Toy(),
       Game_51Toy(),
       Game_16Toy(),
+      Game_15Toy(),
+      Game_28Toy(),
+      Game_27Toy(),
+      Game_67Toy(),
       Game_41Toy(),
       Game_65Toy(),
       Game_26Toy(),
