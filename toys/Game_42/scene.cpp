@@ -214,7 +214,8 @@ void BuildHammerScene(Scene&) {
   controller->audioSource = workshop->AddComponent<AudioSource>();
   controller->audio_Default = Clips::Get("wood_knock");
   for (int i = 0; i < 3; ++i) controller->audioNails.push_back(Clips::Get("nail_strike_" + std::to_string(i)));
-  controller->numberText = MakeCounterPill(CreateCanvas("NailCounter")->transform(), kCounterBetweenButtons);
+  controller->numberText = MakeCounterPill(CreateCanvas("NailCounter")->transform(), "numberText", std::nullopt,
+                                           kCounterBetweenButtons);
 }
 
 }  // namespace vindra

@@ -141,7 +141,8 @@ void BuildPencilScene(Scene&) {
   loop->SetLoop(true);
   loop->SetVolume(0.8f);
   controller->shavingLoop = loop;
-  controller->numberText = MakeCounterPill(CreateCanvas("PencilCounter")->transform(), kCounterBetweenButtons);
+  controller->numberText = MakeCounterPill(CreateCanvas("PencilCounter")->transform(), "numberText", std::nullopt,
+                                           kCounterBetweenButtons);
 }
 
 }  // namespace vindra

@@ -94,7 +94,7 @@ TEST_F(HammerScenario, ATapOnANailStrikesThriceWithItsClipsTwoOneZeroAndSinksItB
   EXPECT_EQ(nail["numberState"], 3);
   EXPECT_EQ(nail["isDone"], true);
   EXPECT_EQ(Fields(dump, "Workshop", "HammerController")["number"], 1);
-  EXPECT_EQ(Fields(dump, "NailCounter/CounterGroup/Counter/_txtShow", "Text")["text"], "1");
+  EXPECT_EQ(Fields(dump, "NailCounter/CounterGroup/Counter/numberText", "Text")["text"], "1");
   EXPECT_EQ(Haptics(dump), 1u) << "one haptic at the end of the three strikes";
   EXPECT_EQ(ActiveMarkers(), 1);
   EXPECT_EQ(Fields(dump, "Workshop", "HammerController")["isTab"], false);

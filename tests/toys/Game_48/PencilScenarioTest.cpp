@@ -80,7 +80,7 @@ TEST_F(PencilScenario, ShavingToATenthCountsOneDropsTheStubAndBringsAFreshPencil
   ShaveUntilUsedUp();  // round the left half, from the bottom to the top, again and again
   ASSERT_EQ(Controller().Number(), 1);
   EXPECT_FALSE(Controller().IsShatter());
-  EXPECT_EQ(Fields(Dump(), "PencilCounter/CounterGroup/Counter/_txtShow", "Text")["text"], "1");
+  EXPECT_EQ(Fields(Dump(), "PencilCounter/CounterGroup/Counter/numberText", "Text")["text"], "1");
   EXPECT_EQ(CountSounds(Dump(), "pencil_done"), 1u);
   for (int frame = 0; frame < 40; ++frame) {
     Script("frames 1");
