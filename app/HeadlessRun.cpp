@@ -181,14 +181,15 @@ int RunScreenshot(const CommandLine& options, AppContent content) {
 
 // Times every frame after the warm-up: those the script steps (so that its splits, slices and
 // presses count) and then more, until at least N. A frame's rendering is the draw list and the
-// driver's work up to the finished picture; its simulation is everything else.
+// driver's work up to the finished picture; its simulation is everything else; the whole frame is
+// both, what a player waits for.
 int RunFramesReport(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Open(session, options); status >= 0) return status;
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
-  std::vector<double> simulation, rendering;
+  std::vector<double> simulation, rendering, whole;
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   bool timing = false;
@@ -200,6 +201,7 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
       const double draw = render->LastFrameMilliseconds();
       rendering.push_back(draw + std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
       simulation.push_back(std::max(0.0, step - draw));
+      whole.push_back(simulation.back() + rendering.back());
     }
     frameStart = Clock::now();
   });
@@ -215,6 +217,8 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
               Percentile(simulation, 1.0));
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
               Percentile(rendering, 1.0));
+  std::printf("frame       p50 %.3f  p99 %.3f  max %.3f\n", Percentile(whole, 0.5), Percentile(whole, 0.99),
+              Percentile(whole, 1.0));
   return 0;
 }
 
