@@ -4,9 +4,12 @@
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_15/Game_15.h"
 #include "toys/Game_16/Game_16.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
+#include "toys/Game_27/Game_27.h"
+#include "toys/Game_28/Game_28.h"
 #include "toys/Game_36/Game_36.h"
 #include "toys/Game_38/Game_38.h"
 #include "toys/Game_46/Game_46.h"
@@ -19,6 +22,7 @@
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_67/Game_67.h"
 #include "toys/Game_70/Game_70.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -47,6 +51,10 @@ std::vector<ToyEntry> AllToys() {
       Game_38Toy(),
       Game_51Toy(),
       Game_16Toy(),
+      Game_15Toy(),
+      Game_28Toy(),
+      Game_27Toy(),
+      Game_67Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };
