@@ -189,10 +189,13 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Open(session, options); status >= 0) return status;
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
-  std::vector<double> simulation, rendering, whole;
+  // Frames that made objects (the pieces of a split, slice or shatter, a thrown object) have a
+  // budget of their own, so the others are reported apart too.
+  std::vector<double> simulation, rendering, steady, whole;
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   bool timing = false;
+  uint64_t made = session.engine().objects.MadeCount();
   session.Runner().OnFrameStepped([&] {
     const auto stepped = Clock::now();
     session.Context()->Present();  // waits for the driver, so its work counts as rendering
@@ -202,7 +205,9 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
       rendering.push_back(draw + std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
       simulation.push_back(std::max(0.0, step - draw));
       whole.push_back(simulation.back() + rendering.back());
+      if (session.engine().objects.MadeCount() == made) steady.push_back(simulation.back());
     }
+    made = session.engine().objects.MadeCount();
     frameStart = Clock::now();
   });
   // Warm-up first: shader compilation and first uploads are not what a player feels each frame.
@@ -215,6 +220,8 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
               UsableCores());
   std::printf("simulation  p50 %.3f  p99 %.3f  max %.3f\n", Percentile(simulation, 0.5), Percentile(simulation, 0.99),
               Percentile(simulation, 1.0));
+  std::printf("  of which %zu frames made no objects: p50 %.3f  p99 %.3f  max %.3f\n", steady.size(),
+              Percentile(steady, 0.5), Percentile(steady, 0.99), Percentile(steady, 1.0));
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
               Percentile(rendering, 1.0));
   std::printf("frame       p50 %.3f  p99 %.3f  max %.3f\n", Percentile(whole, 0.5), Percentile(whole, 0.99),

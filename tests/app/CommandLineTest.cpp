@@ -211,6 +211,7 @@ TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
     EXPECT_NE(r.output.find("frames " + std::to_string(timed) + " after 30 warm-up frames"), std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("simulation  p50"), std::string::npos);
+    EXPECT_NE(r.output.find(" frames made no objects: p50"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("frame       p50"), std::string::npos);
   }
 }
