@@ -181,7 +181,8 @@ int RunScreenshot(const CommandLine& options, AppContent content) {
 
 // Times every frame after the warm-up: those the script steps (so that its splits, slices and
 // presses count) and then more, until at least N. A frame's rendering is the draw list and the
-// driver's work up to the finished picture; its simulation is everything else.
+// driver's work up to the finished picture; its simulation is everything else; the whole frame is
+// both, what a player waits for.
 int RunFramesReport(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
@@ -190,7 +191,7 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
   // Frames that made objects (the pieces of a split, slice or shatter, a thrown object) have a
   // budget of their own, so the others are reported apart too.
-  std::vector<double> simulation, rendering, steady;
+  std::vector<double> simulation, rendering, steady, whole;
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   bool timing = false;
@@ -203,6 +204,7 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
       const double draw = render->LastFrameMilliseconds();
       rendering.push_back(draw + std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
       simulation.push_back(std::max(0.0, step - draw));
+      whole.push_back(simulation.back() + rendering.back());
       if (session.engine().objects.MadeCount() == made) steady.push_back(simulation.back());
     }
     made = session.engine().objects.MadeCount();
@@ -222,6 +224,8 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
               Percentile(steady, 0.5), Percentile(steady, 0.99), Percentile(steady, 1.0));
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
               Percentile(rendering, 1.0));
+  std::printf("frame       p50 %.3f  p99 %.3f  max %.3f\n", Percentile(whole, 0.5), Percentile(whole, 0.99),
+              Percentile(whole, 1.0));
   return 0;
 }
 
