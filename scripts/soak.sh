@@ -9,7 +9,12 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-"$binary" --list-scenes | awk '$1 > 1 { print $2 }' > "$out/toys"
+# SCENES="Game_12 Game_20" soaks only those toys.
+if [ -n "${SCENES:-}" ]; then
+  printf '%s\n' $SCENES > "$out/toys"
+else
+  "$binary" --list-scenes | awk '$1 > 1 { print $2 }' > "$out/toys"
+fi
 play() {  # play <scene|journey>
   if [ "$1" = journey ]; then
     "$binary" --monkey "$seed" --seconds 120 > "$out/$1.log" 2>&1  # two minutes a toy
