@@ -20,9 +20,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/GlBackend.h"
-#include "engine/render/OffscreenContext.h"
+#include "engine/render/PlatformWindow.h"
 #include "engine/render/RecordingBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -90,11 +89,11 @@ bool AppSession::CreateGraphics(Output output) {
     return true;
   }
   if (output == Output::Window) {
-    auto window = SdlWindow::Create();
+    auto window = OpenPlatformWindow();
     _window = window.get();
     _context = std::move(window);
   } else {
-    _context = OffscreenContext::Create({720, 1280});
+    _context = OpenOffscreenTarget({720, 1280});
   }
   if (!_context) return false;
   _render = GlBackend::Create();

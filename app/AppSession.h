@@ -18,7 +18,7 @@
 
 namespace vindra {
 
-class SdlWindow;
+class PlatformWindow;
 
 class AppSession {
  public:
@@ -35,7 +35,7 @@ class AppSession {
   ScenarioRunner& Runner() { return *_runner; }
   RenderBackend& Render() { return *_render; }
   GraphicsContext* Context() { return _context.get(); }
-  SdlWindow* Window() { return _window; }
+  PlatformWindow* Window() { return _window; }
 
   // Loads the boot scene.
   void Boot();
@@ -57,7 +57,7 @@ class AppSession {
 
   // Declared first so they outlive the engine, whose systems release their resources on them.
   std::unique_ptr<GraphicsContext> _context;
-  SdlWindow* _window = nullptr;
+  PlatformWindow* _window = nullptr;
   std::unique_ptr<RenderBackend> _render;
   std::optional<TemporaryDataDir> _temporaryData;  // only for a headless run without --data-dir
   std::unique_ptr<Engine> _engine;

@@ -1,8 +1,6 @@
 // The GL back-end: resources, camera passes (clear, opaque, transparent) and the UI pass.
 #include "engine/render/GlBackend.h"
 
-#include <epoxy/gl.h>
-
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/HexCode.h"
 #include "engine/render/ResourceChecks.h"
 
@@ -55,7 +54,7 @@ bool GlBackend::Initialize() {
   }
   _hasContext = true;
   KeepFreedMemoryForSoftwareRasterizer();
-  _dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+  _dialect = GlIsDesktop() ? GlslDialect::Core330 : GlslDialect::Es300;
   for (ShaderKind kind : kShaderKinds) {
     GlProgram& program = _programs[size_t(kind)];
     program = BuildGlProgram(kind, _dialect);

@@ -1,4 +1,4 @@
-// The OpenGL back-end (ES 3.0 or desktop 3.3 core through libepoxy): draws FrameDescs into the
+// The OpenGL back-end (ES 3.0, or desktop 3.3 core; see GlApi.h): draws FrameDescs into the
 // current context's default framebuffer.
 #pragma once
 

@@ -126,11 +126,6 @@ ivec2 SdlWindow::DrawableSize() const {
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
 
-double SdlWindow::Seconds() {
-  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-}
-
 void SdlWindow::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
 }  // namespace vindra
