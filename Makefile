@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long clean
+.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -56,6 +56,17 @@ test-fuzz: fuzz
 
 fuzz-long: fuzz
 	@fuzz/run-long.sh build/fuzz
+
+# The web build: build/web/ holds index.html, vindra.js and vindra.wasm for a phone's browser.
+# emcc's JavaScript tools need Debian's acorn; its cache of system libraries is the package's own,
+# frozen, so nothing is fetched. WEB_JOBS compile jobs (3 by default).
+WEB_JOBS ?= 3
+WEB_ENV := NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
+web:
+	@scripts/install-deps.sh --web
+	@JOBS=$(WEB_JOBS) scripts/build-web-deps.sh
+	@$(WEB_ENV) cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build --preset web -j$(WEB_JOBS)
 
 clean:
 	rm -rf build

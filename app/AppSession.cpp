@@ -17,6 +17,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/headless/ObjectPaths.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/GlBackend.h"
@@ -135,6 +136,14 @@ void AppSession::StepUntil(const std::function<bool()>& done) {
 }
 
 void AppSession::Boot() { _engine->scenes.LoadScene(0); }
+
+std::optional<vec2> AppSession::ScreenPointOf(const std::string& path) {
+  std::string error;
+  GameObject* object = FindActiveByPath(_engine->scenes, path, error);
+  if (!object) return std::nullopt;
+  if (std::optional<vec2> widget = WidgetScreenCentre(*object)) return widget;
+  return ObjectOnScreen(*object);
+}
 
 int AppSession::SceneNumber(const std::string& nameOrNumber) {
   char* end = nullptr;

@@ -49,6 +49,11 @@ class AppSession {
   // The start-up chain has finished (home menu loaded, analytics and remote information started)
   // and the splash is down, so a finger reaches the menu.
   bool HomeMenuReady();
+  // Where a finger lands on the active object at `path` (a full path or a unique suffix), in
+  // pixels from the bottom left: a widget's centre, or an object's bounds centre through the
+  // main camera, as `click` and `tapobj` do. None when no active object has that path or it is
+  // not on screen.
+  std::optional<vec2> ScreenPointOf(const std::string& path);
 
  private:
   bool CreateGraphics(Output output);

@@ -25,6 +25,9 @@ bool FrameLoop::Step() {
   engine.Step(std::clamp(dt, 0.0f, kMaxFrameSeconds));
   if (engine.input.QuitRequested()) Application::Quit();
   window.Present();
+  // The app may have chosen a render resolution of its own (the shell caps its width).
+  const ivec2 screen{Screen::Width(), Screen::Height()};
+  if (screen != window.TargetSize()) window.Resize(screen);
   return !engine.application.quitRequested;
 }
 

@@ -1,5 +1,6 @@
 // One frame of a run with a window, as the platform's driver calls it: the input since the last
-// frame, a step of the real time that has passed, the picture shown. The desktop calls it in a
+// frame, a step of the real time that has passed, the picture shown, and the window following
+// the render resolution the app has chosen. The desktop calls it in a
 // loop of its own; a browser calls it from its animation frame.
 #pragma once
 

@@ -20,4 +20,12 @@ inline bool GlIsDesktop() {
 #endif
 }
 
+// Frames between two glGetError calls. In a browser the call waits for the GPU process to finish
+// the frame, which costs more than the frame's own work, so there it asks only now and then.
+#ifdef __EMSCRIPTEN__
+inline constexpr int kGlErrorCheckFrames = 600;
+#else
+inline constexpr int kGlErrorCheckFrames = 1;
+#endif
+
 }  // namespace vindra

@@ -192,8 +192,9 @@ bool GlBackend::ReadPixels(Image& out) {
 }
 
 void GlBackend::ReportGlError() {
+  if (_reportedGlError || _framesRendered++ % kGlErrorCheckFrames != 0) return;
   GLenum error = glGetError();
-  if (error == GL_NO_ERROR || _reportedGlError) return;
+  if (error == GL_NO_ERROR) return;
   _reportedGlError = true;
   Debug::LogError("GL error " + HexCode(error) + " while rendering a frame");
 }

@@ -64,6 +64,7 @@ class GlBackend final : public RenderBackend {
   bool _hasContext = false;
   bool _reportedUnknownMesh = false;
   bool _reportedGlError = false;
+  uint64_t _framesRendered = 0;  // paces the error checks (kGlErrorCheckFrames)
 };
 
 }  // namespace vindra

@@ -25,6 +25,9 @@ class PlatformWindow : public GraphicsContext {
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
   // Opens an address with the platform's handler (a browser, a store page).
   virtual void OpenUrl(const std::string& url) = 0;
+  // Follows the app's render resolution (Screen::SetResolution): the drawable becomes `size`
+  // pixels, as near as the platform allows, shown over the same place on the screen.
+  virtual void Resize(ivec2 size) = 0;
 };
 
 // Null, with a logged line that says what is missing, when no window or no GL context can be had.

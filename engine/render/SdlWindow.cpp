@@ -128,4 +128,11 @@ void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window,
 
 void SdlWindow::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
+void SdlWindow::Resize(ivec2 size) {
+  const InputSurface surface = Surface();
+  const vec2 pointsPerPixel = vec2(surface.windowSize) / vec2(glm::max(surface.drawableSize, ivec2(1)));
+  const ivec2 points = glm::max(ivec2(glm::round(vec2(size) * pointsPerPixel)), ivec2(1));
+  SDL_SetWindowSize(_window, points.x, points.y);
+}
+
 }  // namespace vindra

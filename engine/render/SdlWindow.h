@@ -28,6 +28,8 @@ class SdlWindow final : public PlatformWindow {
 
   void PollEvents(std::vector<InputEvent>& out) override;
   void OpenUrl(const std::string& url) override;
+  // A window of the size that gives that drawable.
+  void Resize(ivec2 size) override;
   void SwapBuffers();
   // In pixels, which on high-DPI screens is more than the window's size in points.
   ivec2 DrawableSize() const;
