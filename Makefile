@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web clean
+.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web serve-web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -67,6 +67,12 @@ web:
 	@JOBS=$(WEB_JOBS) scripts/build-web-deps.sh
 	@$(WEB_ENV) cmake --preset web >/dev/null
 	@$(WEB_ENV) cmake --build --preset web -j$(WEB_JOBS)
+
+# Serves build/web on every network interface (PORT, 8080 by default) and prints the addresses to
+# open on a phone on the same network.
+PORT ?= 8080
+serve-web: web
+	@node scripts/web-server.mjs --port $(PORT)
 
 clean:
 	rm -rf build
