@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web serve-web clean
+.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web serve-web test-web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -73,6 +73,14 @@ web:
 PORT ?= 8080
 serve-web: web
 	@node scripts/web-server.mjs --port $(PORT)
+
+# The web build in Debian's chromium, headless, through puppeteer-core (pinned in
+# tests/web/package-lock.json; it never downloads a browser). Screenshots and figures go to
+# build/web-test/.
+test-web: web
+	@[ -d tests/web/node_modules/puppeteer-core ] || \
+	  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --silent)
+	@node tests/web/test-web.mjs
 
 clean:
 	rm -rf build
