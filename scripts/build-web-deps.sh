@@ -36,28 +36,16 @@ fetch() {
   ls -d "$root/src/$1"-*/ | head -n1
 }
 
-build_bullet() {
-  built bullet && return
-  local src; src=$(fetch bullet)
-  emcmake cmake -S "$src" -B "$root/build/bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
-    -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF \
-    -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON \
-    -DBUILD_BULLET3=OFF -DBULLET2_MULTITHREADING=OFF >/dev/null
-  cmake --build "$root/build/bullet" -j"$jobs" >/dev/null
-  cmake --install "$root/build/bullet" >/dev/null
-  mark bullet
-}
-
-build_box2d() {
-  built box2d && return
-  local src; src=$(fetch box2d)
-  emcmake cmake -S "$src" -B "$root/build/box2d" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBOX2D_BUILD_TESTBED=OFF \
-    -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_DOCS=OFF >/dev/null
-  cmake --build "$root/build/box2d" -j"$jobs" >/dev/null
-  cmake --install "$root/build/box2d" >/dev/null
-  mark box2d
+# cmake_library <source package> <CMake options...>: configures, builds and installs its library.
+cmake_library() {
+  local name=$1; shift
+  built "$name" && return
+  local src; src=$(fetch "$name")
+  emcmake cmake -S "$src" -B "$root/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+  cmake --build "$root/build/$name" -j"$jobs" >/dev/null
+  cmake --install "$root/build/$name" >/dev/null
+  mark "$name"
 }
 
 # The predefined-event service's database. The source package is SQLite's own tree; its
@@ -82,7 +70,9 @@ for tool in emcc emcmake tclsh dpkg-source; do
 done
 need_sources
 mkdir -p "$root"
-build_bullet
-build_box2d
+cmake_library bullet -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
+  -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
+  -DUSE_GRAPHICAL_BENCHMARK=OFF -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF -DBULLET2_MULTITHREADING=OFF
+cmake_library box2d -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_DOCS=OFF
 build_sqlite
 echo "Web libraries built in $prefix"
