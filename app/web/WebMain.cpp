@@ -46,6 +46,12 @@ WebApp& App() {
 // The data directory is mounted on IndexedDB by the page (module.js); it keeps what changed.
 EM_JS(void, vindra_js_persist_data, (), { Module.vindraStorage.persist(); });
 EM_JS(void, vindra_js_mark, (const char* name), { performance.mark(UTF8ToString(name)); });
+// A page cannot close itself: after the quit sequence it says how to play again.
+EM_JS(void, vindra_js_show_closed, (), {
+  var cover = document.getElementById('loading');
+  cover.textContent = 'Vindra 3D has closed. Reload the page to play again.';
+  cover.style.display = 'flex';
+});
 
 void Keep(std::vector<double>& times, double ms) {
   if (times.size() == kFrameTimesKept) times.erase(times.begin());
@@ -70,6 +76,7 @@ void Frame() {
   emscripten_cancel_main_loop();
   app.session->engine().RunQuitSequence();
   vindra_js_persist_data();
+  vindra_js_show_closed();
 }
 
 void HookBrowser(Engine& engine, PlatformWindow& window) {

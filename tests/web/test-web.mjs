@@ -1,8 +1,9 @@
 // make test-web: the web build in Debian's chromium (headless, WebGL 2 on SwiftShader), driven
 // through puppeteer-core the way a person's fingers would: boot to the home menu with no console
 // error; every toy opened from its card, closing any interstitial, and changed by taps and drags;
-// vibrations that follow the vibration switch; the record surviving a reload; the remote
-// information under the desktop's rules; the page's layout on a phone and a desktop. It writes
+// vibrations that follow the vibration switch; the record surviving a reload; quitting with the
+// reminder recorded; the remote information under the desktop's rules; the page's layout on a
+// phone and a desktop. It writes
 // screenshots and the figures (download size, time to an interactive home menu, frame times of
 // each toy) to build/web-test/. Usage: node tests/web/test-web.mjs
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -287,6 +288,16 @@ try {
           `"Rate" opens the store page in a new tab (${tabs.map((t) => t[0]).join(', ')})`);
   }
 
+
+  // The back button on the home menu quits: the daily reminder is recorded, and the page says
+  // how to play again.
+  await app.reach('the home menu', () => app.homeReady());
+  await app.page.keyboard.press('Escape');
+  const closed = await until('the quit', () => app.page.evaluate(
+    () => getComputedStyle(document.getElementById('loading')).display === 'flex'), 10);
+  const notifications = (await app.dump()).notifications || [];
+  check(closed && notifications.length > 0 && app.errors.length === 0,
+        `back on the home menu quits with the reminder recorded (${notifications.map((n) => n.title).join(', ')})`);
   await app.page.close();
 
   // The remote information: the size cap and the time-out, as on the desktop.
