@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci test-durability bench fuzz test-fuzz fuzz-long web serve-web test-web clean
+.PHONY: deps run test test-asan test-asan-ci test-durability soak bench fuzz test-fuzz fuzz-long web serve-web test-web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,14 @@ test-asan-ci: deps
 	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
 	@cmake --build --preset asan -j$(JOBS) --target ci_asan_suites
 	@ctest --preset asan -j$(JOBS) -L "$$(cat build/asan/ci-asan-labels.txt)"
+
+# The soak (not in CI): the monkey on every toy for HOURS simulated hours each under the
+# sanitizers, then a journey through all of them.
+HOURS ?= 1
+soak: deps
+	@cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	@cmake --build --preset asan -j$(JOBS) --target vindra
+	@scripts/soak.sh build/asan/app/vindra $(HOURS) $(JOBS)
 
 bench: build-bench
 	@for b in build/bench/bench/bench_*; do echo "== $$b"; taskset -c 0 $$b || exit 1; done

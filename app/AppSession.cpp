@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace vindra {
 
@@ -70,7 +71,7 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
   hooks.objectOnScreen = ObjectOnScreen;
-  hooks.widgetCentre = WidgetScreenCentre;
+  hooks.widgetCentre = WidgetCentreInView;
   _runner = std::make_unique<ScenarioRunner>(*_engine, std::move(hooks));
 }
 

@@ -1,10 +1,21 @@
 // Every toy of the app, one line each, in build order after the shell's scenes.
 #include "app/BuildList.h"
 
+#include "toys/Game_10/Game_10.h"
 #include "toys/Game_12/Game_12.h"
 #include "toys/Game_20/Game_20.h"
+#include "toys/Game_21/Game_21.h"
+#include "toys/Game_36/Game_36.h"
+#include "toys/Game_46/Game_46.h"
+#include "toys/Game_50/Game_50.h"
+#include "toys/Game_54/Game_54.h"
+#include "toys/Game_56/Game_56.h"
+#include "toys/Game_57/Game_57.h"
+#include "toys/Game_60/Game_60.h"
 #include "toys/Game_63/Game_63.h"
+#include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_70/Game_70.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
@@ -17,6 +28,17 @@ std::vector<ToyEntry> AllToys() {
       ShatterSplitToy(),
       Game_66Toy(),
       Game_20Toy(),
+      Game_46Toy(),
+      Game_10Toy(),
+      Game_50Toy(),
+      Game_64Toy(),
+      Game_57Toy(),
+      Game_21Toy(),
+      Game_70Toy(),
+      Game_36Toy(),
+      Game_60Toy(),
+      Game_56Toy(),
+      Game_54Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

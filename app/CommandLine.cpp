@@ -31,6 +31,7 @@ screen from the top left; the headless screen is 720x1280 at a fixed 1/60 s):
   frames N                         advance N frames
   down X Y | move X Y | up         primary pointer (finger 0)
   tap X Y                          down, one frame, up
+  mousetap X Y                     the same with the mouse's left button, not a finger
   drag X1 Y1 X2 Y2 SECONDS         pointer drag; blocks for its duration
   touch ID began|moved|stationary|ended|cancelled X Y
   touchdrag ID X1 Y1 X2 Y2 SECONDS a finger that moves while later commands run

@@ -237,6 +237,8 @@ int RunMonkey(const CommandLine& options, AppContent content) {
   std::printf("monkey seed %llu, %s: %.1f s of play, %lld frames, %d visits, at most %d objects, %.1f s real time\n",
               static_cast<unsigned long long>(options.seed), options.scene.empty() ? "every toy" : toys.front().c_str(),
               report.playedSeconds, static_cast<long long>(report.frames), report.visits, report.peakObjects, real);
+  std::printf("longest frame %.1f ms; objects %d once settled, %d at the end\n", report.longestFrameSeconds * 1000,
+              report.settledObjects, report.lastVisitObjects);
   if (!WriteDump(session, options)) return 1;
   if (report.faults.empty()) {
     std::printf("no fault\n");

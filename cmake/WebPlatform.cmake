@@ -44,7 +44,7 @@ endforeach()
 # Exceptions are caught where the code expects them (a malformed stored record); the font is
 # built into the module; floating-point <charconv>, which this libc++ lacks, comes from us.
 add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/engine/core/web/CharConvFloat.h")
-# Its coroutines are the technical specification's, under the standard's names (engine/core/Coroutines.h).
+# This libc++ has the experimental coroutines only, given the standard's names (engine/core/Coroutines.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 set(VINDRA_FONT_PATH "/fonts/DejaVuSans.ttf")

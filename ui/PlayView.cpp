@@ -3,6 +3,7 @@
 
 #include "core/LoadingSceneMgr.h"
 #include "data/GameSettingMgr.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -57,6 +58,14 @@ void PlayView::GoHome() {
     ads->Show_Interstitial(goHome);
   else
     goHome();
+}
+
+void PlayView::GoHomeFromToy() {
+  ViewMgr* views = ViewMgr::Instance();
+  if (auto* overlay = views ? dynamic_cast<PlayView*>(views->GetView(ViewIndex::PlayView)) : nullptr)
+    overlay->GoHome();
+  else
+    Debug::LogError("PlayView == null.");
 }
 
 void PlayView::DescribeFields(FieldWriter& w) const {

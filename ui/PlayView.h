@@ -26,6 +26,8 @@ class PlayView : public BaseView {
   void On_Hide() override;
   // The home button's work: back to the home menu behind an interstitial.
   void GoHome();
+  // The same from a toy's own home button: the overlay is up for as long as a toy is open.
+  static void GoHomeFromToy();
   void DescribeFields(FieldWriter& w) const override;
 
  private:

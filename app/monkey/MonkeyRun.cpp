@@ -24,7 +24,10 @@ bool Play(MonkeyWatch& watch, MonkeyPlayer& player, double seconds) {
 
 MonkeyReport Report(AppSession& session, MonkeyWatch& watch, double playedSeconds) {
   watch.Finish();
-  return {watch.Faults(), playedSeconds, session.engine().time.frameCount, watch.Visits(), watch.PeakObjects()};
+  return {watch.Faults(),          playedSeconds,
+          session.engine().time.frameCount, watch.Visits(),
+          watch.PeakObjects(),     watch.SettledObjects(),
+          watch.LastVisitObjects(), watch.LongestFrameSeconds()};
 }
 
 }  // namespace

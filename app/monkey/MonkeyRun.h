@@ -18,6 +18,9 @@ struct MonkeyReport {
   int64_t frames = 0;
   int visits = 0;                   // times a toy was opened
   int peakObjects = 0;
+  int settledObjects = 0;     // once the first visit had settled
+  int lastVisitObjects = 0;   // at the end of the last visit
+  double longestFrameSeconds = 0;  // real time
 };
 
 // Boots the session, opens `scene` from its home card and plays it for `seconds` of simulated

@@ -74,6 +74,9 @@ void MonkeyWatch::Fault(std::string what) {
 }
 
 void MonkeyWatch::OnFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (_lastFrameAt) _longestFrame = std::max<std::chrono::duration<double>>(_longestFrame, now - *_lastFrameAt);
+  _lastFrameAt = now;
   CheckPoses();
   if (_session.engine().time.frameCount % kSampleFrames != 0) return;
   CheckLog();
@@ -119,7 +122,11 @@ void MonkeyWatch::SampleObjects() {
   } else if (!toyOpen && _inVisit) {
     EndVisit();
   }
-  if (toyOpen) _visitCounts.push_back(count);
+  if (toyOpen) {
+    _visitCounts.push_back(count);
+    _lastVisitObjects = count;
+    if (!_settledObjects && _visitCounts.size() > kVisitWarmUp) _settledObjects = count;
+  }
 
   _framesAtHome = _session.HomeMenuReady() ? _framesAtHome + kSampleFrames : 0;
   if (_framesAtHome != kHomeSettleFrames) return;

@@ -3,7 +3,9 @@
 // (within a visit of the toy, or on the home menu from one return to the next).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ class MonkeyWatch {
   const std::vector<MonkeyFault>& Faults() const { return _faults; }
   int Visits() const { return _visits; }
   int PeakObjects() const { return _peakObjects; }
+  // Objects once the first visit had settled, and at the last sample of a visit: their difference
+  // is the drift a long soak reports.
+  int SettledObjects() const { return _settledObjects.value_or(0); }
+  int LastVisitObjects() const { return _lastVisitObjects; }
+  // The longest real time between two frames stepped, the app's work and the watch's.
+  double LongestFrameSeconds() const { return _longestFrame.count(); }
 
  private:
   void OnFrame();
@@ -52,6 +60,10 @@ class MonkeyWatch {
   int _framesAtHome = 0;
   std::vector<int> _homeCounts;   // one a stay on the home menu, once it has settled
   int _peakObjects = 0;
+  std::optional<int> _settledObjects;
+  int _lastVisitObjects = 0;
+  std::optional<std::chrono::steady_clock::time_point> _lastFrameAt;
+  std::chrono::duration<double> _longestFrame{0};
   std::vector<MonkeyFault> _faults;
 };
 

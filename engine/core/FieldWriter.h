@@ -11,7 +11,8 @@
 // Fields may be numbers, booleans, enums, strings, vectors, quaternions and bounds, references to objects
 // and components (written as paths; a copy's references into the copied hierarchy point at the
 // copy's own objects), shared resources (meshes, materials, clips: written by name; those without a
-// name and callables as whether they are set) and vectors of these.
+// name and callables as whether they are set), small structs that a `FieldValue(const T&)` found
+// by argument lookup turns into one of these (copies assign the struct whole) and vectors of these.
 #pragma once
 
 #include <cstdint>
@@ -208,6 +209,8 @@ void FieldWriter::Write(std::string_view name, const T& value) {
     PutString(name, value ? std::string_view(value->name) : std::string_view());
   } else if constexpr (IsShared<T>::value || IsFunction<T>::value) {
     PutBool(name, value != nullptr);
+  } else if constexpr (requires { FieldValue(value); }) {
+    Write(name, FieldValue(value));  // a small struct that shows itself as a value written above
   } else if constexpr (IsVector<T>::value) {
     BeginArray(name, value.size());
     FieldWriter items(*_array, _pathOf, true);

@@ -73,7 +73,8 @@ void ParticleSystem::Spawn() {
   Particle p;
   p.position = ToSimulationSpace(offset, false);
   p.velocity = ToSimulationSpace(dir, true) * _random.Range(startSpeed.min, startSpeed.max);
-  p.color = Math::Lerp(startColorA, startColorB, _random.Value());
+  p.color = startColors.empty() ? Math::Lerp(startColorA, startColorB, _random.Value())
+                                : startColors[static_cast<size_t>(_random.Range(0, static_cast<int>(startColors.size())))];
   p.size = _random.Range(startSize.min, startSize.max);
   p.age = 0;
   p.lifetime = std::max(1e-3f, _random.Range(startLifetime.min, startLifetime.max));
@@ -155,6 +156,25 @@ void ParticleSystem::DescribeFields(FieldWriter& w) const {
   w("duration", duration);
   w("looping", looping);
   w("worldSpace", worldSpace);
+  w("playOnAwake", playOnAwake);
+  w("maxParticles", maxParticles);
+  w("startLifetime", startLifetime);
+  w("startSpeed", startSpeed);
+  w("startSize", startSize);
+  w("startColorA", startColorA);
+  w("startColorB", startColorB);
+  w("startColors", startColors);
+  w("gravityModifier", gravityModifier);
+  w("drag", drag);
+  w("bursts", bursts);
+  w("shape", shape);
+  w("radius", radius);
+  w("coneAngle", coneAngle);
+  w("boxSize", boxSize);
+  w("endTint", endTint);
+  w("endAlpha", endAlpha);
+  w("endSize", endSize);
+  Renderer::DescribeFields(w);
 }
 
 }  // namespace vindra

@@ -1,5 +1,7 @@
 // CPU particles drawn as camera-facing quads: bursts and a steady rate, lifetime, speed, size and
-// colour with their change over life, gravity, drag, and world or local simulation space.
+// colour with their change over life, gravity, drag, and world or local simulation space. Copies
+// of an object (ObjectCopy) carry its particle settings, so an inactive effect can serve as the
+// template of many.
 #pragma once
 
 #include <memory>
@@ -14,10 +16,12 @@ class ParticleSystem : public Renderer {
  public:
   struct Range {
     float min = 1, max = 1;
+    friend vec2 FieldValue(const Range& r) { return {r.min, r.max}; }
   };
   struct Burst {
     float time = 0;  // seconds into each cycle
     int count = 10;
+    friend vec2 FieldValue(const Burst& b) { return {b.time, static_cast<float>(b.count)}; }
   };
   enum class Shape { Point, Sphere, Hemisphere, Cone, Box };
 
@@ -32,6 +36,7 @@ class ParticleSystem : public Renderer {
   Range startSize{0.1f, 0.2f};
   Color startColorA = Colors::white;  // each particle picks a colour between A and B
   Color startColorB = Colors::white;
+  std::vector<Color> startColors;  // when not empty, each particle picks one of these instead
   float gravityModifier = 0;  // × the usual 9.81 m/s² downwards
   float drag = 0;             // fraction of speed lost per second
   // Emission.
@@ -59,6 +64,7 @@ class ParticleSystem : public Renderer {
   void Collect(DrawCollector& out) override;
   Bounds WorldBounds() const override;
   void DescribeFields(FieldWriter& w) const override;
+  Component* AddCopyTo(GameObject& to) const override { return to.AddComponent<ParticleSystem>(); }
 
  private:
   struct Particle {

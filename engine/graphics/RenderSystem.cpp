@@ -39,6 +39,24 @@ class PassCollector final : public DrawCollector {
   vec3 _eye, _forward;
 };
 
+// The first directional light gives the pass its ambient, and its light while it is on; without
+// one the pass keeps its default light. Point lights that are on add theirs, up to the shaders' count.
+void AddLights(CameraPass& pass) {
+  bool directional = false;
+  for (Light* light : FindObjectsOfType<Light>()) {
+    const bool on = light->Enabled();
+    if (light->type == LightType::Directional && !directional) {
+      directional = true;
+      pass.light.direction = light->transform().Forward();
+      pass.light.color = light->color;
+      pass.light.intensity = on ? light->intensity : 0.0f;
+      pass.ambient = light->ambient;
+    } else if (light->type == LightType::Point && on && pass.pointLights.size() < size_t(kMaxPointLights)) {
+      pass.pointLights.push_back({light->transform().Position(), light->color, light->intensity, light->range});
+    }
+  }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderBackend& backend) : _backend(backend), _gpu(backend) {}
@@ -62,12 +80,7 @@ void RenderSystem::AddCameraPass(Camera& camera) {
   pass.clearColor = camera.clearFlags == Camera::Clear::SolidColor;
   pass.clearDepth = camera.clearFlags != Camera::Clear::Nothing;
   pass.background = camera.backgroundColor;
-  if (Light* light = FindObjectOfType<Light>()) {
-    pass.light.direction = light->transform().Forward();
-    pass.light.color = light->color;
-    pass.light.intensity = light->intensity;
-    pass.ambient = light->ambient;
-  }
+  AddLights(pass);
   pass.items.reserve(_renderers.size());
   PassCollector collector(pass, camera, _gpu);
   for (Renderer* renderer : _renderers)

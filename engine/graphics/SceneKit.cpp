@@ -3,7 +3,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/MeshFilter.h"
-#include "engine/procedural/Gradient.h"
 
 namespace vindra {
 
@@ -55,13 +54,10 @@ MeshRenderer* MakeBackdrop(const Camera& camera, const Color& top, const Color& 
   quad.vertices = {{-halfWidth, -halfHeight, 0}, {-halfWidth, halfHeight, 0}, {halfWidth, halfHeight, 0}, {halfWidth, -halfHeight, 0}};
   quad.uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   quad.normals.assign(4, vec3(0, 0, -1));
+  // The gradient is the colours' interpolation: no texture to read for each of the screen's pixels.
+  quad.colors = {bottom, top, top, bottom};
   quad.indices = {0, 1, 2, 0, 2, 3};
-  LinearGradientDef gradient;
-  gradient.width = 4;
-  gradient.height = 256;
-  gradient.gradient = {{{0, bottom}, {1, top}}};
   auto material = Material::Make("Backdrop", Colors::white, ShaderKind::Unlit);
-  material->mainTexture = Texture::Make(MakeLinearGradient(gradient), "Backdrop gradient", {true, false, false});
   MeshRenderer* r = MakeMeshObject("Backdrop", std::move(quad), material);
   const Transform& cam = camera.transform();
   r->transform().SetPosition(cam.Position() + cam.Forward() * distance);

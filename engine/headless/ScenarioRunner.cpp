@@ -28,8 +28,8 @@ vec2 ScenarioRunner::ToPixels(float x, float y) const {
   return {x * static_cast<float>(_engine.screen.width), (1.0f - y) * static_cast<float>(_engine.screen.height)};
 }
 
-void ScenarioRunner::QueueTouch(int id, TouchPhase phase, vec2 pixels) {
-  _engine.input.Queue(InputEvent::TouchAt(id, phase, pixels));
+void ScenarioRunner::QueueTouch(int id, TouchPhase phase, vec2 pixels, bool mouse) {
+  _engine.input.Queue(InputEvent::TouchAt(id, phase, pixels, mouse));
   if (id == 0) _pointer = pixels;
 }
 
@@ -51,10 +51,10 @@ void ScenarioRunner::StepFrame() {
   if (_engine.application.quitRequested || _engine.input.QuitRequested()) RunQuit();
 }
 
-void ScenarioRunner::Tap(vec2 pixels) {
-  QueueTouch(0, TouchPhase::Began, pixels);
+void ScenarioRunner::Tap(vec2 pixels, bool mouse) {
+  QueueTouch(0, TouchPhase::Began, pixels, mouse);
   StepFrame();
-  QueueTouch(0, TouchPhase::Ended, pixels);
+  QueueTouch(0, TouchPhase::Ended, pixels, mouse);
 }
 
 void ScenarioRunner::Drag(vec2 from, vec2 to, float seconds) {
@@ -123,6 +123,7 @@ bool ScenarioRunner::Execute(const ScriptCommand& cmd) {
     case Kind::Move: QueueTouch(0, TouchPhase::Moved, ToPixels(v[0], v[1])); return true;
     case Kind::Up: QueueTouch(0, TouchPhase::Ended, _pointer); return true;
     case Kind::Tap: Tap(ToPixels(v[0], v[1])); return true;
+    case Kind::MouseTap: Tap(ToPixels(v[0], v[1]), true); return true;
     case Kind::Drag: Drag(ToPixels(v[0], v[1]), ToPixels(v[2], v[3]), v[4]); return true;
     case Kind::Touch: QueueTouch(cmd.touchId, cmd.phase, ToPixels(v[0], v[1])); return true;
     case Kind::TouchDrag: {

@@ -53,8 +53,8 @@ class ScenarioRunner {
 
   bool Execute(const ScriptCommand& cmd);
   vec2 ToPixels(float x, float y) const;
-  void QueueTouch(int id, TouchPhase phase, vec2 pixels);
-  void Tap(vec2 pixels);
+  void QueueTouch(int id, TouchPhase phase, vec2 pixels, bool mouse = false);
+  void Tap(vec2 pixels, bool mouse = false);
   void Drag(vec2 from, vec2 to, float seconds);
   bool TapOn(const ScriptCommand& cmd, const std::function<std::optional<vec2>(GameObject&)>& locate);
   void WaitFor(const ScriptCommand& cmd, const std::function<bool()>& done);

@@ -27,6 +27,7 @@ const std::map<std::string, Syntax>& Commands() {
       {"move", {Kind::Move, "move X Y"}},
       {"up", {Kind::Up, "up"}},
       {"tap", {Kind::Tap, "tap X Y"}},
+      {"mousetap", {Kind::MouseTap, "mousetap X Y"}},
       {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
       {"touch", {Kind::Touch, "touch ID began|moved|stationary|ended|cancelled X Y"}},
       {"touchdrag", {Kind::TouchDrag, "touchdrag ID X1 Y1 X2 Y2 SECONDS"}},
@@ -124,6 +125,7 @@ std::string Fill(ScriptCommand& cmd, const std::vector<std::string>& args) {
     case Kind::Down:
     case Kind::Move:
     case Kind::Tap:
+    case Kind::MouseTap:
       if (!(err = exactly(2)).empty()) return err;
       return numbers(0, 2);
     case Kind::Up:

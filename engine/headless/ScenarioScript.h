@@ -13,7 +13,7 @@ namespace vindra {
 struct ScriptCommand {
   enum class Kind {
     Wait, Frames, Down, Move, Up, Tap, Drag, Touch, TouchDrag, Tilt, Click, TapObject,
-    WaitScene, WaitLog, Snapshot, TimeScale, Back, Quit,
+    WaitScene, WaitLog, Snapshot, TimeScale, Back, Quit, MouseTap,
   };
   Kind kind = Kind::Wait;
   int line = 0;

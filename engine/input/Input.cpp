@@ -97,9 +97,9 @@ void InputState::ApplyTouch(InputEvent e) {
   bool ends = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
   if (e.phase == TouchPhase::Began) {
     if (it == _touches.end()) {
-      _touches.push_back({e.touchId, e.position, vec2(0), TouchPhase::Began});
+      _touches.push_back({e.touchId, e.position, vec2(0), TouchPhase::Began, e.mouse});
     } else {
-      *it = {e.touchId, e.position, vec2(0), TouchPhase::Began};
+      *it = {e.touchId, e.position, vec2(0), TouchPhase::Began, e.mouse};
     }
   } else if (it != _touches.end()) {
     it->deltaPosition += e.position - it->position;

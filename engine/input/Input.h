@@ -19,6 +19,8 @@ struct Touch {
   vec2 position{0};       // pixels from the bottom left
   vec2 deltaPosition{0};  // movement since the previous frame
   TouchPhase phase = TouchPhase::Began;
+  bool mouse = false;  // the mouse's left button stands in for this finger (a desktop); toys
+                       // that answer only real fingers skip it
 };
 
 class InputState {

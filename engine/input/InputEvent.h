@@ -20,14 +20,16 @@ struct InputEvent {
   int touchId = 0;
   TouchPhase phase = TouchPhase::Began;
   vec2 position{0};  // pixels, origin at the bottom left, y up
+  bool mouse = false;  // a touch given by the mouse's left button, not by a finger
   vec3 acceleration{0, 0, -1};
   ivec2 size{0};
 
-  static InputEvent TouchAt(int touchId, TouchPhase phase, vec2 position) {
+  static InputEvent TouchAt(int touchId, TouchPhase phase, vec2 position, bool mouse = false) {
     InputEvent e;
     e.touchId = touchId;
     e.phase = phase;
     e.position = position;
+    e.mouse = mouse;
     return e;
   }
   static InputEvent Tilt(vec3 acceleration) {

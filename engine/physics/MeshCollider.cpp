@@ -1,9 +1,9 @@
 // Convex-hull and triangle-mesh shapes of a mesh, and the uv at a point on one of its triangles.
 #include "engine/physics/MeshCollider.h"
 
-#include <BulletCollision/CollisionShapes/btShapeHull.h>
-
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,15 +17,34 @@ namespace {
 constexpr float kHullMargin = 0.01f;
 
 // Contacts between hulls cost time with every point, and a heap of round shards would spend
-// milliseconds a frame on points nobody sees: a hull with many points collides as a close
-// approximation with few.
+// milliseconds a frame on points nobody sees: a hull with many points collides as the hull of a
+// spread-out few of its corners, each next one the corner farthest from those already kept. Kept
+// corners stay exactly where they were, so a wide flat face keeps its plane and several of its
+// corners around its middle, and a body rests on it flat as it would on the full hull. (Sampling
+// the hull's support in a fixed set of directions gives a flat face only the one or two corners
+// that happen to be extreme, and a jar then rests on a facet beside its base, tilted.)
 std::unique_ptr<btConvexHullShape> Simplified(std::unique_ptr<btConvexHullShape> hull) {
   constexpr int kMostHullPoints = 64;
-  if (hull->getNumPoints() <= kMostHullPoints) return hull;
-  btShapeHull approximation(hull.get());
-  if (!approximation.buildHull(hull->getMargin()) || approximation.numVertices() < 4) return hull;
-  auto simple = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(approximation.getVertexPointer()),
-                                                    approximation.numVertices(), static_cast<int>(sizeof(btVector3)));
+  const int count = hull->getNumPoints();
+  if (count <= kMostHullPoints) return hull;
+  const btVector3* points = hull->getUnscaledPoints();
+  // Points are relative to the bounds' centre: the farthest from it is a corner to start from.
+  int next = 0;
+  for (int i = 1; i < count; ++i)
+    if (points[i].length2() > points[next].length2()) next = i;
+  std::vector<btScalar> nearestKept(static_cast<size_t>(count), BT_LARGE_FLOAT);
+  auto simple = std::make_unique<btConvexHullShape>();
+  for (int kept = 0; kept < kMostHullPoints; ++kept) {
+    const btVector3 corner = points[next];
+    simple->addPoint(corner, false);
+    int farthest = 0;
+    for (int i = 0; i < count; ++i) {
+      nearestKept[i] = std::min(nearestKept[i], points[i].distance2(corner));
+      if (nearestKept[i] > nearestKept[farthest]) farthest = i;
+    }
+    next = farthest;
+  }
+  simple->recalcLocalAabb();
   simple->setMargin(hull->getMargin());
   return simple;
 }

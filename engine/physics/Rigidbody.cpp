@@ -194,6 +194,10 @@ void Rigidbody::AddTorque(const vec3& torque, ForceMode mode) {
   body.activate();
 }
 
+void Rigidbody::AddRelativeForce(const vec3& force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+
+void Rigidbody::AddRelativeTorque(const vec3& torque, ForceMode mode) { AddTorque(Rotation() * torque, mode); }
+
 void Rigidbody::AddForceAtPosition(const vec3& force, const vec3& position, ForceMode mode) {
   if (_isKinematic || IsZero(force)) return;
   if (!_record) {

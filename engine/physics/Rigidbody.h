@@ -78,6 +78,9 @@ class Rigidbody : public Component {
   void AddForce(const vec3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const vec3& torque, ForceMode mode = ForceMode::Force);
   void AddForceAtPosition(const vec3& force, const vec3& position, ForceMode mode = ForceMode::Force);
+  // The same in the body's own axes: (0, 0, 1) pushes along its forward, whichever way it faces.
+  void AddRelativeForce(const vec3& force, ForceMode mode = ForceMode::Force);
+  void AddRelativeTorque(const vec3& torque, ForceMode mode = ForceMode::Force);
   // A force falling off linearly to zero at `radius` from `center`, along the direction from the
   // centre (lowered by `upwardsModifier`) to the centre of mass.
   void AddExplosionForce(float force, const vec3& center, float radius, float upwardsModifier = 0,

@@ -43,6 +43,22 @@ std::vector<vec2> HeartOutline(float width, int samples) {
   return out;
 }
 
+std::vector<vec2> GearOutline(int teeth, float outerRadius, float rootRadius) {
+  // Shares of one tooth's pitch, from the middle of a gap: the gap floor, the flank up, the tip.
+  constexpr float kGapEnd = 0.2f, kTipStart = 0.35f, kTipEnd = 0.65f, kGapStart = 0.8f;
+  const struct {
+    float share, radius;
+  } corners[] = {{kGapEnd, rootRadius}, {kTipStart, outerRadius}, {kTipEnd, outerRadius}, {kGapStart, rootRadius}};
+  std::vector<vec2> out;
+  const float pitch = 360.0f / std::max(teeth, 3);
+  for (int t = 0; t < std::max(teeth, 3); ++t)
+    for (const auto& corner : corners) {
+      const float a = (90.0f + pitch * (t + corner.share - 0.5f)) * Math::Deg2Rad;
+      out.push_back(corner.radius * vec2(std::cos(a), std::sin(a)));
+    }
+  return out;
+}
+
 std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps) {
   const vec2 half = size * 0.5f;
   const float r = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));

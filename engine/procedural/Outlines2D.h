@@ -13,6 +13,9 @@ std::vector<vec2> RegularPolygonOutline(int corners, float radius, float startDe
 std::vector<vec2> StarOutline(int points = 5, float outerRadius = 0.5f, float innerRadius = 0.22f);
 // A heart of the given width centred on the origin (point at the bottom); `samples` points.
 std::vector<vec2> HeartOutline(float width = 1.0f, int samples = 64);
+// A gear of `teeth` trapezoid teeth: tips on outerRadius, gaps on rootRadius, the first tip
+// centred straight up.
+std::vector<vec2> GearOutline(int teeth = 12, float outerRadius = 0.5f, float rootRadius = 0.4f);
 // A rectangle centred on the origin with quarter-circle corners of `steps` segments each.
 std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps = 6);
 

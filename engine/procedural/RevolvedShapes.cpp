@@ -1,6 +1,7 @@
 // Profiles (and, for curved ones, exact normals) of the round primitives, handed to the lathe.
 #include "engine/procedural/RevolvedShapes.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/procedural/Lathe.h"
@@ -67,6 +68,23 @@ MeshData MakeCapsule(const CapsuleDef& def) {
   lathe.segments = def.segments;
   AppendArc(lathe, {0, -half}, def.radius, -Math::Pi / 2, 0, def.rings);
   AppendArc(lathe, {0, half}, def.radius, 0, Math::Pi / 2, def.rings);
+  return MakeLathe(lathe);
+}
+
+MeshData MakeRoundedCylinder(const RoundedCylinderDef& def) {
+  const float half = def.height * 0.5f;
+  const float edge = std::min({def.edgeRadius, def.radius, half});
+  if (edge <= 0) return MakeCylinder({def.radius, def.height, def.segments});
+  LatheDef lathe;
+  lathe.segments = def.segments;
+  lathe.profile.push_back({0, -half});
+  lathe.normals.push_back({0, -1});
+  AppendArc(lathe, {def.radius - edge, -half + edge}, edge, -Math::Pi / 2, 0, def.edgeSegments);
+  AppendArc(lathe, {def.radius - edge, half - edge}, edge, 0, Math::Pi / 2, def.edgeSegments);
+  if (lathe.profile.back() != vec2(0, half)) {
+    lathe.profile.push_back({0, half});
+    lathe.normals.push_back({0, 1});
+  }
   return MakeLathe(lathe);
 }
 

@@ -1,4 +1,5 @@
-// Round primitives built on the lathe: UV sphere, cylinder, cone, capsule and torus, all about y.
+// Round primitives built on the lathe: UV sphere, cylinder, cone, capsule, rounded cylinder and
+// torus, all about y.
 #pragma once
 
 #include "engine/geometry/MeshData.h"
@@ -35,6 +36,15 @@ struct CapsuleDef {
   int rings = 8;  // per hemisphere
 };
 
+// A puck, button or knob: a cylinder whose two rims are rounded by quarter circles.
+struct RoundedCylinderDef {
+  float radius = 0.5f;
+  float height = 1.0f;      // centred on the origin
+  float edgeRadius = 0.1f;  // of the rims; clamped to the radius and half the height, 0 for sharp rims
+  int segments = 32;
+  int edgeSegments = 4;     // across each rim
+};
+
 struct TorusDef {
   float radius = 0.5f;       // of the tube's centre line, in the xz plane
   float tubeRadius = 0.2f;
@@ -47,6 +57,7 @@ MeshData MakeSphere(const SphereDef& def = {});
 MeshData MakeCylinder(const CylinderDef& def = {});
 MeshData MakeCone(const ConeDef& def = {});
 MeshData MakeCapsule(const CapsuleDef& def = {});
+MeshData MakeRoundedCylinder(const RoundedCylinderDef& def = {});
 MeshData MakeTorus(const TorusDef& def = {});
 
 }  // namespace vindra

@@ -16,9 +16,9 @@ void DrawOrder::Build(const CameraPass& camera) {
     (items[i].material.blend == BlendMode::Opaque ? _opaque : _transparent).push_back(ref);
   }
   std::sort(_opaque.begin(), _opaque.end(), [&items](const DrawRef& a, const DrawRef& b) {
+    if (a.viewDepth != b.viewDepth) return a.viewDepth < b.viewDepth;
     ShaderKind sa = items[a.index].material.shader, sb = items[b.index].material.shader;
     if (sa != sb) return sa < sb;
-    if (a.viewDepth != b.viewDepth) return a.viewDepth < b.viewDepth;
     return a.index < b.index;
   });
   std::sort(_transparent.begin(), _transparent.end(), [&items](const DrawRef& a, const DrawRef& b) {

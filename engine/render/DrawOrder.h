@@ -19,8 +19,10 @@ float ViewDepth(const mat4& view, const mat4& model);
 // Reused from frame to frame so that sorting allocates nothing once the lists have grown.
 class DrawOrder {
  public:
-  // Opaque items grouped by shader, then near to far (cheap state, early depth rejection);
-  // transparent items by sortingOrder, then far to near. Ties keep submission order.
+  // Opaque items near to far, so that the depth test rejects hidden pixels before they are shaded
+  // (a rasteriser on the CPU pays for every shaded pixel far more than for a program switch;
+  // backdrops, far behind everything, come last), then by shader; transparent items by
+  // sortingOrder, then far to near. Ties keep submission order.
   void Build(const CameraPass& camera);
 
   const std::vector<DrawRef>& Opaque() const { return _opaque; }

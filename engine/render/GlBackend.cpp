@@ -34,6 +34,12 @@ void KeepFreedMemoryForSoftwareRasterizer() {
 #endif
 }
 
+// A white material with no emission draws as its vertex colours (times its texture) alone.
+ProgramVariant VariantFor(const MaterialState& material) {
+  const bool tinted = material.color != Colors::white || vec3(material.emission) != vec3(0);
+  return {bool(material.texture), tinted};
+}
+
 PixelRect ViewportOf(const CameraPass& camera, ivec2 frameSize) {
   bool whole = camera.viewportSize.x <= 0 || camera.viewportSize.y <= 0;
   return whole ? PixelRect{{0, 0}, frameSize} : PixelRect{camera.viewportOrigin, camera.viewportSize};
@@ -56,9 +62,13 @@ bool GlBackend::Initialize() {
   KeepFreedMemoryForSoftwareRasterizer();
   _dialect = GlIsDesktop() ? GlslDialect::Core330 : GlslDialect::Es300;
   for (ShaderKind kind : kShaderKinds) {
-    GlProgram& program = _programs[size_t(kind)];
-    program = BuildGlProgram(kind, _dialect);
-    if (!program.id) return false;
+    for (bool textured : {false, true})
+      for (bool tinted : {false, true}) {
+        if (!tinted && !HasUntintedPrograms(kind)) continue;
+        GlProgram& program = ProgramFor(kind, {textured, tinted});
+        program = BuildGlProgram(kind, _dialect, {textured, tinted});
+        if (!program.id) return false;
+      }
   }
   _ui.Create();
   _white = CreateGlTexture(Image(1, 1, Colors::white), {false, false, true});
@@ -122,7 +132,9 @@ void GlBackend::DestroyTexture(TextureHandle handle) {
 void GlBackend::Render(const FrameDesc& frame) {
   _state.Reset();
   for (const CameraPass& camera : frame.cameras) DrawCamera(camera, frame.size);
-  _ui.Draw(frame.ui, frame.size, _state, _programs[size_t(ShaderKind::Unlit)], _programs[size_t(ShaderKind::Text)],
+  _ui.Draw(frame.ui, frame.size, _state,
+           {ProgramFor(ShaderKind::Unlit, {false, false}), ProgramFor(ShaderKind::Unlit, {true, false}),
+            ProgramFor(ShaderKind::Text, {true, false})},
            Textures());
   _state.BindVertexArray(0);
   _lastFrameSize = frame.size;
@@ -163,7 +175,7 @@ void GlBackend::Draw(const DrawItem& item) {
   if (range.indexCount == 0) return;
 
   const MaterialState& material = item.material;
-  GlProgram& program = _programs[size_t(material.shader)];
+  GlProgram& program = ProgramFor(material.shader, VariantFor(material));
   _state.UseProgram(program.id);
   if (program.cameraSerial != _cameraSerial) {
     ApplyCameraUniforms(program, _camera);

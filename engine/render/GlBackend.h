@@ -47,10 +47,15 @@ class GlBackend final : public RenderBackend {
   void Clear(const CameraPass& camera, const PixelRect& viewport);
   void Draw(const DrawItem& item);
   TextureResolver Textures() const { return {&_textures, _white.id}; }
+  // Lit kinds have tinted programs only.
+  GlProgram& ProgramFor(ShaderKind kind, ProgramVariant variant) {
+    const bool tinted = variant.tinted || !HasUntintedPrograms(kind);
+    return _programs[size_t(kind) * 4 + (variant.textured ? 2 : 0) + (tinted ? 1 : 0)];
+  }
   void ReportGlError();
 
   GlslDialect _dialect = GlslDialect::Es300;
-  std::array<GlProgram, 4> _programs;  // indexed by ShaderKind
+  std::array<GlProgram, 16> _programs;  // by ShaderKind, then textured, then tinted
   GlState _state;
   GlUiPass _ui;
   HandleMap<GlMesh> _meshes;

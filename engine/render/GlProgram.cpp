@@ -2,6 +2,7 @@
 #include "engine/render/GlProgram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -20,9 +21,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log.c_str();
 }
 
-GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect) {
+GLuint CompileStage(ShaderKind kind, ShaderStage stage, GlslDialect dialect, ProgramVariant variant) {
   GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-  std::string source = ShaderSource(kind, stage, dialect);
+  std::string source = ShaderSource(kind, stage, dialect, variant);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
@@ -56,12 +57,17 @@ void FindUniforms(GlProgram& p) {
   p.lightColor = at("uLightColor");
   p.ambient = at("uAmbient");
   p.cameraPosition = at("uCameraPosition");
+  p.pointCount = at("uPointCount");
+  p.pointPositions = at("uPointPositions");
+  p.pointColors = at("uPointColors");
+  p.pointRanges = at("uPointRanges");
   p.model = at("uModel");
   p.normalMatrix = at("uNormalMatrix");
   p.textureST = at("uTextureST");
   p.color = at("uColor");
   p.emission = at("uEmission");
-  p.smoothness = at("uSmoothness");
+  p.specularExponent = at("uSpecularExponent");
+  p.specularStrength = at("uSpecularStrength");
   p.metallic = at("uMetallic");
   glUseProgram(p.id);
   glUniform1i(at("uTexture"), 0);  // every program samples texture unit 0
@@ -69,10 +75,10 @@ void FindUniforms(GlProgram& p) {
 
 }  // namespace
 
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect) {
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant) {
   GlProgram program;
-  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect);
-  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect);
+  GLuint vertex = CompileStage(kind, ShaderStage::Vertex, dialect, variant);
+  GLuint fragment = CompileStage(kind, ShaderStage::Fragment, dialect, variant);
   if (vertex && fragment) {
     program.id = Link(vertex, fragment);
   } else {
@@ -91,6 +97,13 @@ CameraUniforms MakeCameraUniforms(const CameraPass& camera) {
   u.lightColor = vec3(camera.light.color) * camera.light.intensity;
   u.ambient = vec3(camera.ambient);
   u.cameraPosition = camera.position;
+  u.pointCount = static_cast<int>(std::min(camera.pointLights.size(), size_t(kMaxPointLights)));
+  for (int i = 0; i < u.pointCount; ++i) {
+    const PointLight& light = camera.pointLights[i];
+    u.pointPositions[i] = light.position;
+    u.pointColors[i] = vec3(light.color) * light.intensity;
+    u.pointRanges[i] = std::max(light.range, 1e-3f);
+  }
   return u;
 }
 
@@ -106,6 +119,10 @@ void ApplyCameraUniforms(const GlProgram& p, const CameraUniforms& u) {
   glUniform3fv(p.lightColor, 1, glm::value_ptr(u.lightColor));
   glUniform3fv(p.ambient, 1, glm::value_ptr(u.ambient));
   glUniform3fv(p.cameraPosition, 1, glm::value_ptr(u.cameraPosition));
+  glUniform1i(p.pointCount, u.pointCount);
+  glUniform3fv(p.pointPositions, kMaxPointLights, glm::value_ptr(u.pointPositions[0]));
+  glUniform3fv(p.pointColors, kMaxPointLights, glm::value_ptr(u.pointColors[0]));
+  glUniform1fv(p.pointRanges, kMaxPointLights, u.pointRanges.data());
 }
 
 void ApplyDrawUniforms(const GlProgram& p, const mat4& model, const MaterialState& m) {
@@ -117,7 +134,8 @@ void ApplyDrawUniforms(const GlProgram& p, const mat4& model, const MaterialStat
   glUniform4fv(p.textureST, 1, glm::value_ptr(textureST));
   glUniform4fv(p.color, 1, glm::value_ptr(m.color));
   glUniform3fv(p.emission, 1, glm::value_ptr(emission));
-  glUniform1f(p.smoothness, m.smoothness);
+  glUniform1f(p.specularExponent, std::exp2(2.0f + 7.0f * m.smoothness));
+  glUniform1f(p.specularStrength, 0.08f + 0.6f * m.smoothness);
   glUniform1f(p.metallic, m.metallic);
 }
 

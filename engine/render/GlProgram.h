@@ -1,6 +1,7 @@
 // A linked mesh program with the locations of its uniforms (-1 where a kind does not use one).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/render/RenderBackend.h"
@@ -16,13 +17,18 @@ struct GlProgram {
   int lightColor = -1;
   int ambient = -1;
   int cameraPosition = -1;
+  int pointCount = -1;
+  int pointPositions = -1;
+  int pointColors = -1;
+  int pointRanges = -1;
   // Per draw.
   int model = -1;
   int normalMatrix = -1;
   int textureST = -1;
   int color = -1;
   int emission = -1;
-  int smoothness = -1;
+  int specularExponent = -1;
+  int specularStrength = -1;
   int metallic = -1;
   // The camera whose uniforms the program holds, so they are set once per camera and program.
   uint64_t cameraSerial = 0;
@@ -35,6 +41,10 @@ struct CameraUniforms {
   vec3 lightColor{1};            // colour × intensity
   vec3 ambient{0};
   vec3 cameraPosition{0};
+  int pointCount = 0;
+  std::array<vec3, kMaxPointLights> pointPositions{};
+  std::array<vec3, kMaxPointLights> pointColors{};  // colour × intensity
+  std::array<float, kMaxPointLights> pointRanges{};
 };
 
 CameraUniforms MakeCameraUniforms(const CameraPass& camera);
@@ -45,8 +55,9 @@ CameraUniforms MakeScreenUniforms(ivec2 frameSize);
 void ApplyCameraUniforms(const GlProgram& program, const CameraUniforms& camera);
 void ApplyDrawUniforms(const GlProgram& program, const mat4& model, const MaterialState& material);
 
-// Compiles and links the program of `kind`; id 0 (and a logged error) when the driver refuses it.
-GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect);
+// Compiles and links the program of `kind` in `variant`; id 0 (and a logged error) when the
+// driver refuses it.
+GlProgram BuildGlProgram(ShaderKind kind, GlslDialect dialect, ProgramVariant variant);
 void DestroyGlProgram(GlProgram& program);
 
 }  // namespace vindra

@@ -24,6 +24,11 @@ void ApplyScreenUniforms(GlState& state, GlProgram& program, ivec2 frameSize) {
   program.cameraSerial = 0;  // its camera uniforms are now the screen's
 }
 
+GlProgram& ProgramFor(const UiBatch& batch, const UiPrograms& programs) {
+  if (batch.text) return programs.text;
+  return batch.texture ? programs.image : programs.plainImage;
+}
+
 }  // namespace
 
 // The mesh programs read a vec3 position, whose missing z GL fills with 0; normals stay off.
@@ -68,13 +73,13 @@ void GlUiPass::Upload(const std::vector<UiBatch>& batches) {
                _indices.data(), GL_STREAM_DRAW);
 }
 
-void GlUiPass::Draw(const std::vector<UiBatch>& batches, ivec2 frameSize, GlState& state, GlProgram& image,
-                    GlProgram& text, const TextureResolver& textures) {
+void GlUiPass::Draw(const std::vector<UiBatch>& batches, ivec2 frameSize, GlState& state, const UiPrograms& programs,
+                    const TextureResolver& textures) {
   if (batches.empty()) return;
   state.BindVertexArray(_vao);
   Upload(batches);
-  ApplyScreenUniforms(state, image, frameSize);
-  ApplyScreenUniforms(state, text, frameSize);
+  for (GlProgram* program : {&programs.plainImage, &programs.image, &programs.text})
+    ApplyScreenUniforms(state, *program, frameSize);
   state.SetViewport({{0, 0}, frameSize});
   state.SetBlend(BlendMode::Alpha);
   state.SetAlphaWrite(true);
@@ -84,7 +89,7 @@ void GlUiPass::Draw(const std::vector<UiBatch>& batches, ivec2 frameSize, GlStat
     const UiBatch& batch = batches[i];
     if (batch.indices.empty()) continue;
     state.SetScissor({batch.clipOrigin, batch.clipSize});
-    state.UseProgram(batch.text ? text.id : image.id);
+    state.UseProgram(ProgramFor(batch, programs).id);
     state.BindTexture(textures(batch.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(_firstIndex[i]) * sizeof(uint32_t)));

@@ -10,16 +10,23 @@
 
 namespace vindra {
 
+// The untinted mesh programs a UI pass draws with (widget colours are in the vertices); they read
+// UI vertices through the pass's vertex array.
+struct UiPrograms {
+  GlProgram& plainImage;  // Unlit, no texture read
+  GlProgram& image;       // Unlit
+  GlProgram& text;        // Text
+};
+
 class GlUiPass {
  public:
   // Both need a current context.
   void Create();
   void Destroy();
 
-  // All batches go up in one buffer upload, then draw one call each. `image` and `text` are the
-  // Unlit and Text mesh programs, which read UI vertices through this pass's vertex array.
-  void Draw(const std::vector<UiBatch>& batches, ivec2 frameSize, GlState& state, GlProgram& image,
-            GlProgram& text, const TextureResolver& textures);
+  // All batches go up in one buffer upload, then draw one call each.
+  void Draw(const std::vector<UiBatch>& batches, ivec2 frameSize, GlState& state, const UiPrograms& programs,
+            const TextureResolver& textures);
 
  private:
   void Upload(const std::vector<UiBatch>& batches);

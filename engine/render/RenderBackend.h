@@ -70,6 +70,15 @@ struct DirectionalLight {
   float intensity = 1.0f;
 };
 
+// A light at a point, fading smoothly to nothing at `range`.
+struct PointLight {
+  vec3 position{0};
+  Color color = Colors::white;
+  float intensity = 1.0f;
+  float range = 10.0f;
+};
+inline constexpr int kMaxPointLights = 8;  // per camera pass; the shaders hold this many
+
 struct CameraPass {
   mat4 view{1.0f};
   mat4 projection{1.0f};  // left-handed clip space, depth -1..1 (glm::perspectiveLH_NO)
@@ -81,6 +90,7 @@ struct CameraPass {
   Color background = Hex(0xdfe7f2);
   DirectionalLight light;
   Color ambient = Hex(0x8a93a6);
+  std::vector<PointLight> pointLights;  // at most kMaxPointLights
   std::vector<DrawItem> items;  // opaque and transparent, in any order
 };
 

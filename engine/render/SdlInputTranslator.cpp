@@ -31,12 +31,13 @@ vec2 FingerPixel(float x, float y, const InputSurface& s) {
   return {x * s.drawableSize.x, (1.0f - y) * s.drawableSize.y};
 }
 
-InputEvent Touch(int id, TouchPhase phase, vec2 position) {
+InputEvent Touch(int id, TouchPhase phase, vec2 position, bool mouse = false) {
   InputEvent e;
   e.kind = InputEvent::Kind::Touch;
   e.touchId = id;
   e.phase = phase;
   e.position = position;
+  e.mouse = mouse;
   return e;
 }
 
@@ -94,14 +95,14 @@ void SdlInputTranslator::TranslateMouseButton(const SDL_Event& event, const Inpu
   if (b.button != SDL_BUTTON_LEFT || b.which == SDL_TOUCH_MOUSEID) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   if (!(down ? _ids.PressMouse() : _ids.ReleaseMouse())) return;
-  out.push_back(Touch(0, down ? TouchPhase::Began : TouchPhase::Ended, MousePixel(b.x, b.y, surface)));
+  out.push_back(Touch(0, down ? TouchPhase::Began : TouchPhase::Ended, MousePixel(b.x, b.y, surface), true));
 }
 
 void SdlInputTranslator::TranslateMouseMotion(const SDL_Event& event, const InputSurface& surface,
                                               std::vector<InputEvent>& out) {
   const SDL_MouseMotionEvent& m = event.motion;
   if (!_ids.MouseHeld() || m.which == SDL_TOUCH_MOUSEID) return;
-  out.push_back(Touch(0, TouchPhase::Moved, MousePixel(m.x, m.y, surface)));
+  out.push_back(Touch(0, TouchPhase::Moved, MousePixel(m.x, m.y, surface), true));
 }
 
 void SdlInputTranslator::TranslateFinger(const SDL_Event& event, const InputSurface& surface,

@@ -37,11 +37,11 @@ void WebInputTranslator::Touches(WebTouchKind kind, const std::vector<WebTouch>&
 void WebInputTranslator::MouseButton(bool down, int button, vec2 position, const InputSurface& surface,
                                      std::vector<InputEvent>& out) {
   if (button != 0 || !(down ? _ids.PressMouse() : _ids.ReleaseMouse())) return;
-  out.push_back(InputEvent::TouchAt(0, down ? TouchPhase::Began : TouchPhase::Ended, CanvasPixel(position, surface)));
+  out.push_back(InputEvent::TouchAt(0, down ? TouchPhase::Began : TouchPhase::Ended, CanvasPixel(position, surface), true));
 }
 
 void WebInputTranslator::MouseMove(vec2 position, const InputSurface& surface, std::vector<InputEvent>& out) {
-  if (_ids.MouseHeld()) out.push_back(InputEvent::TouchAt(0, TouchPhase::Moved, CanvasPixel(position, surface)));
+  if (_ids.MouseHeld()) out.push_back(InputEvent::TouchAt(0, TouchPhase::Moved, CanvasPixel(position, surface), true));
 }
 
 void WebInputTranslator::Motion(vec3 includingGravity, std::vector<InputEvent>& out) {

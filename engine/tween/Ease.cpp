@@ -17,6 +17,9 @@ float OutBounce(float t) {
   return t -= 2.625f / d, n * t * t + 0.984375f;
 }
 
+// 1 - (1 - t)³ cos(3πt): past 1 by about a third at t = 1/3, back under it at 2/3, then still.
+float OutFlash(float t) { return 1 - std::pow(1 - t, 3.0f) * std::cos(3 * kPi * t); }
+
 float Power(float t, float p, int mode) {  // mode 0 in, 1 out, 2 in-out
   if (mode == 0) return std::pow(t, p);
   if (mode == 1) return 1 - std::pow(1 - t, p);
@@ -68,6 +71,9 @@ float EvaluateEase(Ease ease, float t) {
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InFlash: return 1 - OutFlash(1 - t);
+    case Ease::OutFlash: return OutFlash(t);
+    case Ease::InOutFlash: return t < 0.5f ? (1 - OutFlash(1 - 2 * t)) / 2 : (1 + OutFlash(2 * t - 1)) / 2;
   }
   return t;
 }

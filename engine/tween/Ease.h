@@ -15,6 +15,9 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBack, OutBack, InOutBack,
   InBounce, OutBounce, InOutBounce,
+  // Flicks past the end (Out), winds up behind the start (In), or both (InOut), and settles
+  // with a fading wobble: a spring let go.
+  InFlash, OutFlash, InOutFlash,
 };
 
 // The ease a tween has unless it asks for another.

@@ -93,7 +93,8 @@ class ValueTween final : public Tween {
   void Apply(float e, int loop) override {
     // Incremental loops continue from where the previous loop ended.
     float offset = loopType() == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
-    _setter(_mix(_start, _end, offset + e));
+    // The end itself, not a start plus a rounded difference: a tween lands exactly where it was sent.
+    _setter(offset + e == 1.0f ? _end : _mix(_start, _end, offset + e));
   }
 
  private:

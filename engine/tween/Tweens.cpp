@@ -7,11 +7,12 @@
 namespace vindra::Tweens {
 
 namespace {
+// At t = 1 both give `b` itself: a + (b - a) may differ from b in its last bits.
 template <class V>
 V Lerp(const V& a, const V& b, float t) {
-  return a + (b - a) * t;
+  return t == 1.0f ? b : a + (b - a) * t;
 }
-quat Slerp(const quat& a, const quat& b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
+quat Slerp(const quat& a, const quat& b, float t) { return t == 1.0f ? b : glm::normalize(glm::slerp(a, b, t)); }
 
 template <class V>
 Tween& Make(std::function<V()> getter, std::function<void(const V&)> setter, V end, float duration,
@@ -74,7 +75,9 @@ Tween& MoveAxis(Transform& t, int axis, float end, float d, bool local) {
 Tween& DOMoveX(Transform& t, float end, float d) { return MoveAxis(t, 0, end, d, false); }
 Tween& DOMoveY(Transform& t, float end, float d) { return MoveAxis(t, 1, end, d, false); }
 Tween& DOMoveZ(Transform& t, float end, float d) { return MoveAxis(t, 2, end, d, false); }
+Tween& DOLocalMoveX(Transform& t, float end, float d) { return MoveAxis(t, 0, end, d, true); }
 Tween& DOLocalMoveY(Transform& t, float end, float d) { return MoveAxis(t, 1, end, d, true); }
+Tween& DOLocalMoveZ(Transform& t, float end, float d) { return MoveAxis(t, 2, end, d, true); }
 
 Tween& DORotateQuaternion(Transform& t, const quat& end, float d) {
   return OnTransform(To([&t] { return t.Rotation(); }, [&t](const quat& q) { t.SetRotation(q); }, end, d), t);

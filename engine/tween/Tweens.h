@@ -4,6 +4,7 @@
 //
 // The returned reference is valid while the current frame runs; keep a TweenHandle to reach the
 // tween later. Transform tweens die with their object and are killed by Tweens::Kill(&transform).
+// A tween that completes leaves exactly its end value, not one rounded on the way.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,9 @@ Tween& DOLocalMove(Transform& t, const vec3& end, float duration);
 Tween& DOMoveX(Transform& t, float end, float duration);
 Tween& DOMoveY(Transform& t, float end, float duration);
 Tween& DOMoveZ(Transform& t, float end, float duration);
+Tween& DOLocalMoveX(Transform& t, float end, float duration);
 Tween& DOLocalMoveY(Transform& t, float end, float duration);
+Tween& DOLocalMoveZ(Transform& t, float end, float duration);
 // Rotations take the shortest way to the end rotation.
 Tween& DORotate(Transform& t, const vec3& endEulerDegrees, float duration);
 Tween& DOLocalRotate(Transform& t, const vec3& endEulerDegrees, float duration);

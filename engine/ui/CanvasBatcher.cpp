@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasBatcher.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/graphics/RenderSystem.h"
@@ -25,21 +26,63 @@ std::optional<PixelClip> ToPixels(const std::optional<Rect>& clip) {
   return PixelClip{lo, hi - lo};
 }
 
-UiBatch& BatchFor(std::vector<UiBatch>& out, size_t firstOwn, TextureHandle texture, bool text, const PixelClip& clip) {
-  if (out.size() > firstOwn) {
-    UiBatch& last = out.back();
-    if (last.texture == texture && last.text == text && last.clipOrigin == clip.origin && last.clipSize == clip.size)
-      return last;
+struct Bounds {
+  vec2 min{std::numeric_limits<float>::max()};
+  vec2 max{std::numeric_limits<float>::lowest()};
+
+  void Add(const Bounds& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
   }
-  UiBatch& batch = out.emplace_back();
-  batch.texture = texture;
-  batch.text = text;
-  batch.clipOrigin = clip.origin;
-  batch.clipSize = clip.size;
-  return batch;
+  bool Overlaps(const Bounds& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+};
+
+Bounds BoundsOf(const UiTriangles& mesh) {
+  Bounds bounds;
+  for (const UiVertex& v : mesh.vertices) bounds.Add({v.position, v.position});
+  return bounds;
 }
 
-void Append(UiBatch& batch, const UiMesh& mesh, float alpha) {
+bool SameState(const UiBatch& batch, TextureHandle texture, bool text, const PixelClip& clip) {
+  return batch.texture == texture && batch.text == text && batch.clipOrigin == clip.origin &&
+         batch.clipSize == clip.size;
+}
+
+// Places each graphic's triangles in the frame's batches. A graphic joins the latest batch of its
+// state when nothing drawn after that batch overlaps it, so that moving it earlier changes no
+// pixel; otherwise it starts a batch at the end. A rasteriser on the CPU pays for every change
+// of texture or program in every tile it touches, so widgets laid side by side (the cards of a
+// menu, their corners, their labels) draw as one batch each, not one batch per widget.
+class BatchPlacer {
+ public:
+  explicit BatchPlacer(std::vector<UiBatch>& out) : _out(out), _firstOwn(out.size()) {}
+
+  UiBatch& BatchFor(const Bounds& bounds, TextureHandle texture, bool text, const PixelClip& clip) {
+    for (size_t i = _out.size(); i-- > _firstOwn;) {
+      if (SameState(_out[i], texture, text, clip)) {
+        _bounds[i - _firstOwn].Add(bounds);
+        return _out[i];
+      }
+      if (_bounds[i - _firstOwn].Overlaps(bounds)) break;
+    }
+    _bounds.push_back(bounds);
+    UiBatch& batch = _out.emplace_back();
+    batch.texture = texture;
+    batch.text = text;
+    batch.clipOrigin = clip.origin;
+    batch.clipSize = clip.size;
+    return batch;
+  }
+
+ private:
+  std::vector<UiBatch>& _out;
+  const size_t _firstOwn;  // batches already there belong to someone else
+  std::vector<Bounds> _bounds;  // of each own batch's triangles
+};
+
+void Append(UiBatch& batch, const UiTriangles& mesh, float alpha) {
   const auto base = static_cast<uint32_t>(batch.vertices.size());
   for (UiVertex v : mesh.vertices) {
     v.color.a *= alpha;
@@ -51,7 +94,7 @@ void Append(UiBatch& batch, const UiMesh& mesh, float alpha) {
 }  // namespace
 
 void BuildCanvasBatches(std::vector<UiBatch>& out, GpuResources& gpu) {
-  const size_t firstOwn = out.size();  // batches already there belong to someone else
+  BatchPlacer placer(out);
   UiMesh mesh;
   ForEachGraphic([&](const GraphicVisit& visit) {
     if (visit.alpha * visit.graphic.DrawColor().a <= 0) return;
@@ -59,8 +102,10 @@ void BuildCanvasBatches(std::vector<UiBatch>& out, GpuResources& gpu) {
     if (!clip) return;
     mesh.Clear();
     visit.graphic.BuildMesh(mesh, visit.frame);
-    if (mesh.indices.empty()) return;
-    Append(BatchFor(out, firstOwn, gpu.TextureFor(mesh.texture), mesh.text, *clip), mesh, visit.alpha);
+    if (!mesh.plain.indices.empty())
+      Append(placer.BatchFor(BoundsOf(mesh.plain), {}, false, *clip), mesh.plain, visit.alpha);
+    if (!mesh.indices.empty())
+      Append(placer.BatchFor(BoundsOf(mesh), gpu.TextureFor(mesh.texture), mesh.text, *clip), mesh, visit.alpha);
   });
 }
 

@@ -1,5 +1,5 @@
-// Turns the root canvases into the frame's UI batches: consecutive graphics that share a texture,
-// a kind (image or text) and a clip go into one batch.
+// Turns the root canvases into the frame's UI batches: graphics that share a texture, a kind
+// (image or text) and a clip go into one batch, unless something drawn between them overlaps.
 #pragma once
 
 #include <vector>

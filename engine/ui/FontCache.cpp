@@ -20,7 +20,7 @@ const BakedFont& FontFor(FontFace face, float pixelSize) {
   if (it == cache.end()) {
     FontAtlas atlas = FontAtlas::Load({FontPath(face), static_cast<float>(size)});
     const std::string name = std::string(face == FontFace::Bold ? "font_bold_" : "font_") + std::to_string(size);
-    auto texture = Texture::Make(atlas.GetImage(), name, {true, true, false});
+    auto texture = Texture::Make(atlas.GetImage(), name, {true, false, false});
     it = cache.emplace(std::pair{face, size}, BakedFont{std::move(atlas), std::move(texture)}).first;
   }
   return it->second;

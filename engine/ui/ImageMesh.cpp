@@ -52,7 +52,14 @@ void AddRadialFill(UiMesh& out, const Rect& rect, const FillSettings& fill, floa
   out.AddFan(fan);
 }
 
-// Calls emit(min, max, uvMin, uvMax) for each of the nine slices that has an area.
+// Where a slice's quad goes: the plain part when the sprite is solid white there.
+UiTriangles& SliceTarget(UiMesh& out, SolidSlices solid, int row, int column) {
+  const bool centre = row == 1 && column == 1, side = (row == 1) != (column == 1);
+  const bool plain = (centre && solid != SolidSlices::None) || (side && solid == SolidSlices::CentreAndSides);
+  return plain ? out.plain : out;
+}
+
+// Calls emit(min, max, uvMin, uvMax, row, column) for each of the nine slices that has an area.
 template <class Emit>
 void ForEachSlice(const Rect& rect, vec4 border, vec4 uvBorder, Emit&& emit) {
   const vec2 size = Size(rect);
@@ -71,7 +78,7 @@ void ForEachSlice(const Rect& rect, vec4 border, vec4 uvBorder, Emit&& emit) {
     for (int column = 0; column < 3; ++column)
       if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
         emit(vec2(xs[column], ys[row]), vec2(xs[column + 1], ys[row + 1]), vec2(us[column], vs[row]),
-             vec2(us[column + 1], vs[row + 1]));
+             vec2(us[column + 1], vs[row + 1]), row, column);
 }
 
 }  // namespace
@@ -80,9 +87,10 @@ void AddSimpleQuad(UiMesh& out, const Rect& rect, const Color& color) {
   AddUnitQuad(out, rect, vec2(0), vec2(1), color);
 }
 
-void AddSlicedQuads(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const Color& color) {
-  ForEachSlice(rect, border, uvBorder,
-               [&](vec2 lo, vec2 hi, vec2 uvLo, vec2 uvHi) { out.AddQuad(lo, hi, uvLo, uvHi, color); });
+void AddSlicedQuads(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const Color& color, SolidSlices solid) {
+  ForEachSlice(rect, border, uvBorder, [&](vec2 lo, vec2 hi, vec2 uvLo, vec2 uvHi, int row, int column) {
+    SliceTarget(out, solid, row, column).AddQuad(lo, hi, uvLo, uvHi, color);
+  });
 }
 
 void AddFilledShape(UiMesh& out, const Rect& rect, const FillSettings& fill, const Color& color) {
@@ -97,7 +105,7 @@ void AddFilledShape(UiMesh& out, const Rect& rect, const FillSettings& fill, con
 }
 
 void AddFilledSlices(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const FillSettings& fill,
-                     const Color& color) {
+                     const Color& color, SolidSlices solid) {
   const float amount = Math::Clamp01(fill.amount);
   if (fill.method == FillMethod::Radial360 || amount <= 0) {
     AddFilledShape(out, rect, fill, color);
@@ -105,11 +113,11 @@ void AddFilledSlices(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, 
   }
   const auto [unitLo, unitHi] = LinearFillSpan(fill, amount);
   const vec2 keepLo = rect.min() + unitLo * Size(rect), keepHi = rect.min() + unitHi * Size(rect);
-  ForEachSlice(rect, border, uvBorder, [&](vec2 lo, vec2 hi, vec2 uvLo, vec2 uvHi) {
+  ForEachSlice(rect, border, uvBorder, [&](vec2 lo, vec2 hi, vec2 uvLo, vec2 uvHi, int row, int column) {
     const vec2 a = glm::max(lo, keepLo), b = glm::min(hi, keepHi);
     if (b.x <= a.x || b.y <= a.y) return;
     const auto uvAt = [&](vec2 p) { return uvLo + (p - lo) / (hi - lo) * (uvHi - uvLo); };
-    out.AddQuad(a, b, uvAt(a), uvAt(b), color);
+    SliceTarget(out, solid, row, column).AddQuad(a, b, uvAt(a), uvAt(b), color);
   });
 }
 

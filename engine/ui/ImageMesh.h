@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiSprites.h"
 
 namespace vindra {
 
@@ -18,13 +19,15 @@ struct FillSettings {
 
 void AddSimpleQuad(UiMesh& out, const Rect& rect, const Color& color);
 // `border` is left, bottom, right, top on screen in pixels and `uvBorder` the same in the texture's
-// 0..1 units; borders wider than the rectangle shrink in proportion.
-void AddSlicedQuads(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const Color& color);
+// 0..1 units; borders wider than the rectangle shrink in proportion. Slices that `solid` names go
+// to the mesh's plain part.
+void AddSlicedQuads(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const Color& color,
+                    SolidSlices solid = SolidSlices::None);
 // The part of the rectangle (and of the texture) that `fill.amount` uncovers.
 void AddFilledShape(UiMesh& out, const Rect& rect, const FillSettings& fill, const Color& color);
 // A 9-slice cut off where a Horizontal or Vertical fill ends, so a rounded bar fills with its
 // start corners intact; radial fills ignore the border.
 void AddFilledSlices(UiMesh& out, const Rect& rect, vec4 border, vec4 uvBorder, const FillSettings& fill,
-                     const Color& color);
+                     const Color& color, SolidSlices solid = SolidSlices::None);
 
 }  // namespace vindra

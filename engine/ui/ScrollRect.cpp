@@ -64,6 +64,21 @@ void ScrollRect::SetNormalizedPosition(vec2 position) {
   }
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& item) {
+  if (!content) return;
+  StopMovement();
+  const Rect view = ViewRect().Frame().rect, shown = item.Frame().rect;
+  vec2 shift(0);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (shown.min()[axis] < view.min()[axis])
+      shift[axis] = view.min()[axis] - shown.min()[axis];
+    else if (shown.max()[axis] > view.max()[axis])
+      shift[axis] = view.max()[axis] - shown.max()[axis];
+  }
+  content->anchoredPosition += shift + OutOfBounds(shift);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { StopMovement(); }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
@@ -99,6 +114,13 @@ void ScrollRect::LateUpdate() {
     content->anchoredPosition = position + back;
   }
   _previousPosition = content->anchoredPosition;
+}
+
+std::optional<vec2> WidgetCentreInView(GameObject& widget) {
+  const auto* rect = widget.GetComponent<RectTransform>();
+  if (auto* scroll = widget.GetComponentInParent<ScrollRect>(); scroll && rect && widget.ActiveInHierarchy())
+    scroll->ScrollToShow(*rect);
+  return WidgetScreenCentre(widget);
 }
 
 void ScrollRect::DescribeFields(FieldWriter& w) const {

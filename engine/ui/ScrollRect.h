@@ -4,6 +4,8 @@
 // and the button then does not click.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,6 +29,9 @@ class ScrollRect : public Component,
   // 0 shows the bottom (left) end of the content, 1 the top (right) end.
   vec2 NormalizedPosition() const;
   void SetNormalizedPosition(vec2 position);
+  // Moves the content at once, no further than its bounds allow, so that `item` (inside it) shows
+  // within the viewport, as a finger scrolling to it would leave it.
+  void ScrollToShow(const RectTransform& item);
 
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(const PointerEventData& data) override;
@@ -54,5 +59,9 @@ class ScrollRect : public Component,
   vec2 _previousPosition{0};
   bool _dragging = false;
 };
+
+// A widget's screen centre after it has been scrolled into view, where a scroll view holds it
+// (what a finger reaching for it would do first); nothing for an inactive widget.
+std::optional<vec2> WidgetCentreInView(GameObject& widget);
 
 }  // namespace vindra

@@ -17,6 +17,7 @@ const char* TypeLabel(UiImage::Type type) {
 void UiImage::SetSprite(const UiSprite& uiSprite) {
   sprite = uiSprite.texture;
   border = uiSprite.border;
+  solidSlices = uiSprite.solid;
   type = HasSlices() ? Type::Sliced : Type::Simple;
 }
 
@@ -44,9 +45,9 @@ void UiImage::BuildMesh(UiMesh& out, const RectFrame& frame) const {
     const vec2 textureSize(sprite->Width(), sprite->Height());
     const vec4 uvBorder = border / vec4(textureSize, textureSize);
     if (type == Type::Sliced)
-      AddSlicedQuads(out, rect, screenBorder, uvBorder, c);
+      AddSlicedQuads(out, rect, screenBorder, uvBorder, c, solidSlices);
     else
-      AddFilledSlices(out, rect, screenBorder, uvBorder, fill, c);
+      AddFilledSlices(out, rect, screenBorder, uvBorder, fill, c, solidSlices);
   } else if (type == Type::Filled) {
     AddFilledShape(out, AspectFitted(rect), fill, c);
   } else {

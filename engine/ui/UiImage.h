@@ -24,6 +24,7 @@ class UiImage : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1;             // 0..1
   bool preserveAspect = false;      // Simple and Filled: fit the sprite's aspect, centred
+  SolidSlices solidSlices = SolidSlices::None;  // of the sprite, drawn with no texture read
 
   // Takes a procedural sprite with its border: sliced when it has one, simple otherwise.
   void SetSprite(const UiSprite& uiSprite);

@@ -3,14 +3,19 @@
 
 namespace vindra {
 
-void UiMesh::Clear() {
-  texture.reset();
-  text = false;
+void UiTriangles::Clear() {
   vertices.clear();
   indices.clear();
 }
 
-void UiMesh::AddQuad(vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, const Color& color) {
+void UiMesh::Clear() {
+  UiTriangles::Clear();
+  texture.reset();
+  text = false;
+  plain.Clear();
+}
+
+void UiTriangles::AddQuad(vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, const Color& color) {
   const auto base = static_cast<uint32_t>(vertices.size());
   vertices.push_back({min, uvMin, color});
   vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color});
@@ -19,7 +24,7 @@ void UiMesh::AddQuad(vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, const Color& co
   indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void UiMesh::AddFan(std::span<const UiVertex> points) {
+void UiTriangles::AddFan(std::span<const UiVertex> points) {
   if (points.size() < 3) return;
   const auto base = static_cast<uint32_t>(vertices.size());
   vertices.insert(vertices.end(), points.begin(), points.end());

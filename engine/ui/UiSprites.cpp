@@ -20,8 +20,8 @@ UiSprite Cached(const std::string& name, Draw&& draw) {
   static std::map<std::string, UiSprite> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
-    auto [image, border] = draw();
-    it = cache.emplace(name, UiSprite{Texture::Make(std::move(image), name, kSpriteOptions), border}).first;
+    auto [image, border, solid] = draw();
+    it = cache.emplace(name, UiSprite{Texture::Make(std::move(image), name, kSpriteOptions), border, solid}).first;
   }
   return it->second;
 }
@@ -29,6 +29,7 @@ UiSprite Cached(const std::string& name, Draw&& draw) {
 struct Drawn {
   Image image;
   vec4 border;
+  SolidSlices solid = SolidSlices::None;
 };
 
 }  // namespace
@@ -39,7 +40,7 @@ UiSprite RoundedRect(int radius) {
     const int size = 2 * radius + 4;
     Image image(size, size, kClearWhite);
     FillRoundedRect(image, vec2(0), vec2(size), static_cast<float>(radius), {Colors::white});
-    return Drawn{std::move(image), vec4(radius + 1.0f)};
+    return Drawn{std::move(image), vec4(radius + 1.0f), SolidSlices::CentreAndSides};
   });
 }
 
@@ -61,7 +62,7 @@ UiSprite SoftShadow(int radius, int blur) {
       const float fade = Math::Clamp01(1.0f - d / static_cast<float>(std::max(blur, 1)));
       return Color(1, 1, 1, d <= 0 ? 1.0f : fade * fade);
     });
-    return Drawn{std::move(image), vec4(static_cast<float>(edge))};
+    return Drawn{std::move(image), vec4(static_cast<float>(edge)), SolidSlices::Centre};
   });
 }
 

@@ -8,9 +8,13 @@
 
 namespace vindra {
 
+// The slices of a sliced sprite that are opaque white throughout, texels and filtering alike.
+enum class SolidSlices { None, Centre, CentreAndSides };
+
 struct UiSprite {
   std::shared_ptr<Texture> texture;
   vec4 border{0};  // left, bottom, right, top in sprite pixels; non-zero: meant to be drawn sliced
+  SolidSlices solid = SolidSlices::None;
 };
 
 namespace UiSprites {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +210,23 @@ TEST_F(CommandLineTest, TheMonkeyPlaysAToyAndSaysItFoundNoFault) {
   EXPECT_EQ(RunVindra("--monkey 3 --seconds 2 --scene Home").status, 2);  // not a toy
   EXPECT_EQ(RunVindra("--monkey 3 --seconds 0").status, 2);
   EXPECT_EQ(RunVindra("--monkey three").status, 2);
+}
+
+// The scripts that play each scene for the frame figures name a scene of the build list and run
+// through, ending in it.
+TEST_F(CommandLineTest, EveryFrameFigureScriptPlaysItsScene) {
+  const char* source = std::getenv("VINDRA_SOURCE_DIR");
+  ASSERT_TRUE(source);
+  size_t scripts = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(source) / "bench" / "scripts")) {
+    if (entry.path().extension() != ".vindra") continue;
+    ++scripts;
+    const std::string scene = entry.path().stem().string();
+    nlohmann::json dump = RunDump(Read(entry.path().string()), "--scene " + scene);
+    EXPECT_EQ(dump["scene"]["name"], scene) << entry.path();
+    EXPECT_TRUE(dump["timeouts"].empty()) << entry.path();
+  }
+  EXPECT_GE(scripts, 2u);
 }
 
 TEST_F(CommandLineTest, AScreenshotIsAPortraitPngOfTheScene) {

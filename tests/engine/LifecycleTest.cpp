@@ -106,6 +106,24 @@ TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivation) {
   EXPECT_EQ(events, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AComponentAddedAtRunTimeEnablesOnAnActiveObjectAndOnEveryReactivation) {
+  GameObject* shown = GameObject::Create("shown");
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->SetActive(false);
+  Frames(1);
+  shown->AddComponent<Recorder>("s");
+  hidden->AddComponent<Recorder>("h");
+  EXPECT_EQ(events, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+  events.clear();
+  for (int visit = 0; visit < 2; ++visit) {
+    shown->SetActive(false);
+    shown->SetActive(true);
+  }
+  hidden->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"s.OnDisable", "s.OnEnable", "s.OnDisable", "s.OnEnable", "h.Awake",
+                                              "h.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoStartUntilEnabled) {
   Recorder* r = Make("a");
   r->SetEnabled(false);

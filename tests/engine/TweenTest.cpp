@@ -35,6 +35,68 @@ TEST_F(TweenTest, DefaultEaseIsSmoothAndOvershootingEasesOvershoot) {
   }
 }
 
+TEST_F(TweenTest, FlashEasesOvershootThenSettleOnTheirEnds) {
+  for (Ease e : {Ease::InFlash, Ease::OutFlash, Ease::InOutFlash}) {
+    EXPECT_EQ(EvaluateEase(e, 0.0f), 0.0f);
+    EXPECT_EQ(EvaluateEase(e, 1.0f), 1.0f);
+    EXPECT_NEAR(EvaluateEase(e, 0.999f), 1.0f, 5e-3f) << "settles, no jump at the end";
+  }
+  EXPECT_GT(EvaluateEase(Ease::OutFlash, 1 / 3.0f), 1.2f);
+  EXPECT_LT(EvaluateEase(Ease::InFlash, 2 / 3.0f), -0.2f);
+  EXPECT_GT(EvaluateEase(Ease::InOutFlash, 2 / 3.0f), 1.1f);
+  EXPECT_LT(EvaluateEase(Ease::InOutFlash, 1 / 3.0f), -0.1f);
+  EXPECT_FLOAT_EQ(EvaluateEase(Ease::InOutFlash, 0.5f), 0.5f);
+}
+
+// Ends that a + (b - a) · 1 would round, in every space a transform tween works in.
+TEST_F(TweenTest, TransformTweensLeaveExactlyTheirEndValues) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetPosition({0.3f, -1.7f, 2.9f});
+  parent->transform().SetEulerAngles({10, 20, 30});
+  GameObject* a = GameObject::Create("a", &parent->transform());
+  Transform& t = a->transform();
+  t.SetLocalPosition({0.1f, 0.7f, -0.3f});
+  t.SetLocalEulerAngles({0, 0, 350});
+  const vec3 localEnd(-1.414882f, 0.123457f, 2.71828f), worldEnd(3.14159f, -0.577215f, 1.61803f);
+  // What setting the end directly leaves (transforms keep their rotations normalised).
+  const quat localTurn = glm::normalize(Math::Euler({0, 0, 20})), worldTurn = Math::Euler({12.3f, 45.6f, 78.9f});
+  struct Case {
+    const char* name;
+    std::function<Tween&()> start;
+    std::function<bool()> atEnd;
+  } cases[] = {
+      {"local x", [&]() -> Tween& { return Tweens::DOLocalMoveX(t, localEnd.x, 0.1f); },
+       [&] { return t.LocalPosition().x == localEnd.x && t.LocalPosition().y == 0.7f; }},
+      {"local position", [&]() -> Tween& { return Tweens::DOLocalMove(t, localEnd, 0.1f); },
+       [&] { return t.LocalPosition() == localEnd; }},
+      {"local rotation", [&]() -> Tween& { return Tweens::DOLocalRotate(t, {0, 0, 20}, 0.5f); },
+       [&] { return t.LocalRotation() == localTurn; }},
+      {"quaternion, in-out flash",
+       [&]() -> Tween& { return Tweens::DOLocalRotateQuaternion(t, quat(1, 0, 0, 0), 0.1f).SetEase(Ease::InOutFlash); },
+       [&] { return t.LocalRotation() == quat(1, 0, 0, 0); }},
+      {"world position", [&]() -> Tween& { return Tweens::DOMove(t, worldEnd, 0.25f); },
+       [&] { return glm::all(glm::epsilonEqual(t.Position(), worldEnd, 1e-5f)); }},
+      {"world rotation", [&]() -> Tween& { return Tweens::DORotate(t, {12.3f, 45.6f, 78.9f}, 0.1f); },
+       [&] { return glm::all(glm::epsilonEqual(vec4(t.Rotation().x, t.Rotation().y, t.Rotation().z, t.Rotation().w),
+                                               vec4(worldTurn.x, worldTurn.y, worldTurn.z, worldTurn.w), 1e-6f)); }},
+  };
+  for (Case& c : cases) {
+    bool completed = false;
+    c.start().OnComplete([&] { completed = c.atEnd(); });
+    Frames(31);
+    EXPECT_TRUE(completed) << c.name;
+  }
+}
+
+TEST_F(TweenTest, LocalRotationTakesTheShortestWay) {
+  GameObject* a = GameObject::Create("a");
+  a->transform().SetLocalEulerAngles({0, 0, 350});
+  Tweens::DOLocalRotate(a->transform(), {0, 0, 20}, 0.5f).SetEase(Ease::Linear);
+  Frames(10);
+  const float z = a->transform().LocalEulerAngles().z;
+  EXPECT_NEAR(z, 0, 0.01f) << "a third of the way from 350 to 380";
+}
+
 TEST_F(TweenTest, ScaledTweenHoldsAtTimeScaleZeroUnscaledRuns) {
   float scaled = 0, unscaled = 0;
   Tweens::Float(0, 1, 0.5f, [&](float v) { scaled = v; });
@@ -80,6 +142,35 @@ TEST_F(TweenTest, TransformTweensDieWithTheirObjectAndAreKilledByTarget) {
   EXPECT_EQ(b->transform().LocalScale(), vec3(2));
   Frames(2);
   EXPECT_EQ(engine->tweens.ActiveCount(), 0u);
+}
+
+// Each link of a chain starts from where the one before ended, so every end must be written as
+// given: from 1.1 to 3.3, start + (end - start) lands one rounding step short.
+TEST_F(TweenTest, ChainedMovesAndScalesEachEndExactlyOnTheirTarget) {
+  GameObject* housing = GameObject::Create("Housing");
+  housing->transform().SetPosition({0.3f, -1, 2});
+  Transform& button = GameObject::Create("Button", &housing->transform())->transform();
+  button.SetLocalPosition({0.5f, 0.25f, 1.1f});
+  Transform& pen = GameObject::Create("Pen")->transform();
+  pen.SetPosition(vec3(1.1f));
+  pen.SetLocalScale(vec3(1.1f));
+  const vec3 penTop(-0.1158023f, 3.3f, 12.5f);
+  std::vector<vec3> ends;
+  Tweens::DOLocalMoveZ(button, 3.3f, 0.1f).OnComplete([&] {
+    ends.push_back(button.LocalPosition());
+    Tweens::DOLocalMoveZ(button, 1.1f, 0.1f).OnComplete([&] { ends.push_back(button.LocalPosition()); });
+  });
+  Tweens::DOMove(pen, penTop, 0.1f).OnComplete([&] {
+    ends.push_back(pen.Position());
+    Tweens::DOMove(pen, vec3(1.1f), 0.1f).OnComplete([&] { ends.push_back(pen.Position()); });
+  });
+  Tweens::DOScale(pen, vec3(3.3f), 0.35f).OnComplete([&] {
+    ends.push_back(pen.LocalScale());
+    Tweens::DOScale(pen, pen.LocalScale() - vec3(0.03f), 0.1f).OnComplete([&] { ends.push_back(pen.LocalScale()); });
+  });
+  Frames(40);
+  EXPECT_EQ(ends, (std::vector<vec3>{{0.5f, 0.25f, 3.3f}, penTop, {0.5f, 0.25f, 1.1f}, vec3(1.1f), vec3(3.3f),
+                                     vec3(3.3f) - vec3(0.03f)}));
 }
 
 TEST_F(TweenTest, RotationTakesTheShortestWay) {

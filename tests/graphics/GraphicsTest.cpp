@@ -1,14 +1,20 @@
-// Cameras, mesh and material instances, GPU uploads, frame building and particles.
+// Cameras, mesh and material instances, GPU uploads, frame building, particles and picking sprites.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ObjectCopy.h"
 #include "engine/core/Objects.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/RenderSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PrimitiveColliders.h"
 #include "engine/render/RecordingBackend.h"
 #include "support/EngineFixture.h"
 
@@ -110,6 +116,30 @@ TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
   EXPECT_EQ(backend.MeshCount(), 0u);  // freed once nobody holds the asset
 }
 
+TEST_F(GraphicsTest, LightsShineWhileTheyAreOnAndTheAmbientStays) {
+  Light* sun = GameObject::Create("Sun")->AddComponent<Light>();
+  sun->intensity = 0.8f;
+  sun->ambient = Colors::gray;
+  Light* bulb = GameObject::Create("Bulb")->AddComponent<Light>();
+  bulb->type = LightType::Point;
+  bulb->range = 2;
+  bulb->transform().SetPosition({1, 2, 3});
+  const auto pass = [&]() -> const CameraPass& { return render->BuildFrame().cameras.at(0); };
+  EXPECT_FLOAT_EQ(pass().light.intensity, 0.8f);
+  ASSERT_EQ(pass().pointLights.size(), 1u);
+  EXPECT_EQ(pass().pointLights[0].position, vec3(1, 2, 3));
+  EXPECT_FLOAT_EQ(pass().pointLights[0].range, 2);
+
+  sun->SetEnabled(false);
+  bulb->SetEnabled(false);
+  EXPECT_FLOAT_EQ(pass().light.intensity, 0);
+  EXPECT_EQ(pass().ambient, Colors::gray);
+  EXPECT_TRUE(pass().pointLights.empty());
+  bulb->SetEnabled(true);
+  for (int i = 0; i < kMaxPointLights; ++i) GameObject::Create("More")->AddComponent<Light>()->type = LightType::Point;
+  EXPECT_EQ(pass().pointLights.size(), size_t(kMaxPointLights)) << "as many as the shaders hold";
+}
+
 TEST_F(GraphicsTest, ParticlesBurstLiveTheirLifetimeAndDie) {
   auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
   ps->rateOverTime = 0;
@@ -137,6 +167,70 @@ TEST_F(GraphicsTest, ParticleGravityPullsDownInWorldSpace) {
   ps->Emit(1);
   Frames(30);
   EXPECT_LT(ps->WorldBounds().center.y, -1.0f);
+}
+
+// Catches what a renderer hands over for the main camera.
+class CapturedDraw : public DrawCollector {
+ public:
+  explicit CapturedDraw(const Camera& camera) : _camera(camera) {}
+  void Add(const std::shared_ptr<Mesh>& mesh, uint32_t, const mat4&, const Material&, int) override { drawn = mesh; }
+  const Camera& CurrentCamera() const override { return _camera; }
+  std::shared_ptr<Mesh> drawn;
+
+ private:
+  const Camera& _camera;
+};
+
+// An inactive effect serves as the template: its copies wait hidden like it, burst when shown,
+// and take each particle's colour from the palette.
+TEST_F(GraphicsTest, CopiesOfAnInactiveEffectBurstWhenShownInThePalettesColours) {
+  GameObject* burst = GameObject::Create("Burst");
+  auto* particles = burst->AddComponent<ParticleSystem>();
+  particles->rateOverTime = 0;
+  particles->looping = false;
+  particles->duration = 0.2f;
+  particles->bursts = {{0, 24}};
+  particles->startColors = {Colors::red, Colors::blue};
+  burst->SetActive(false);
+
+  GameObject* copy = ObjectCopy::Instantiate(*burst, nullptr);
+  auto* copied = copy->GetComponent<ParticleSystem>();
+  Frames(2);
+  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_EQ(copied->ParticleCount(), 0);
+  copy->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(copied->ParticleCount(), 24);
+  EXPECT_EQ(particles->ParticleCount(), 0) << "the template stays as it was";
+  CapturedDraw draw(*camera);
+  copied->Collect(draw);
+  ASSERT_TRUE(draw.drawn);
+  for (const Color& c : draw.drawn->Data().colors)  // alpha fades over life, the colour stays
+    EXPECT_TRUE(vec3(c) == vec3(Colors::red) || vec3(c) == vec3(Colors::blue)) << c.r << ' ' << c.g << ' ' << c.b;
+}
+
+// A picture is picked by a ray from the camera through where it shows, through a collider on its
+// object; a hidden one is never hit, and one shown again is hit at once, in the same frame.
+TEST_F(GraphicsTest, ASpriteIsHitByARayWhereItShowsAndNeverWhileHidden) {
+  engine->AddSystem<PhysicsWorld>();
+  GameObject* balloon = GameObject::Create("Balloon");
+  balloon->transform().SetPosition({1.5f, -1, 2});
+  balloon->transform().SetLocalScale(vec3(0.5f));
+  auto* sprite = balloon->AddComponent<SpriteRenderer>();
+  sprite->size = {2, 3};
+  balloon->AddComponent<BoxCollider>()->SetSize({2, 3, 0.1f});
+  Frames(1);
+  const Bounds shown = sprite->WorldBounds();
+  const auto hits = [&](vec3 world) {
+    return Physics::Raycast(camera->ScreenPointToRay(camera->WorldToScreenPoint(world)), 100);
+  };
+  EXPECT_TRUE(hits(shown.center));
+  EXPECT_TRUE(hits(shown.center + shown.extents * vec3(0.95f, 0.95f, 0)));
+  EXPECT_FALSE(hits(shown.center + shown.extents * vec3(1.05f, 0, 0)));
+  balloon->SetActive(false);
+  EXPECT_FALSE(hits(shown.center));
+  balloon->SetActive(true);
+  EXPECT_TRUE(hits(shown.center));
 }
 
 }  // namespace

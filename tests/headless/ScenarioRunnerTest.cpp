@@ -19,7 +19,8 @@ class InputProbe : public Component {
     if (Input::GetMouseButtonDown(0)) f += "D";
     if (Input::GetMouseButton(0)) f += "H";
     if (Input::GetMouseButtonUp(0)) f += "U";
-    for (int i = 0; i < Input::TouchCount(); ++i) f.append("t").append(std::to_string(Input::GetTouch(i).fingerId));
+    for (int i = 0; i < Input::TouchCount(); ++i)
+      f.append(Input::GetTouch(i).mouse ? "m" : "t").append(std::to_string(Input::GetTouch(i).fingerId));
     frames.push_back(f.empty() ? "-" : f);
   }
 };
@@ -45,6 +46,11 @@ TEST_F(ScenarioRunnerTest, TapIsOneHeldFrameThenTheReleaseOnTheNext) {
   ASSERT_TRUE(Run("tap 0.5 0.5\nframes 2"));
   EXPECT_EQ(probe->frames, (std::vector<std::string>{"DHt0", "Ut0", "-"}));
   EXPECT_EQ(Input::MousePosition(), vec3(360, 640, 0));  // fractions from the top left to pixels
+}
+
+TEST_F(ScenarioRunnerTest, MouseTapIsTheSameTapGivenByTheMouse) {
+  ASSERT_TRUE(Run("mousetap 0.5 0.5\nframes 1"));
+  EXPECT_EQ(probe->frames, (std::vector<std::string>{"DHm0", "Um0"}));
 }
 
 TEST_F(ScenarioRunnerTest, DownAndUpWithNoFrameBetweenIsOneFramePress) {

@@ -30,6 +30,7 @@ snapshot before
 timescale 0
 back
 quit
+mousetap 0.5 0.5
 )",
                                     error);
   ASSERT_TRUE(script) << error;
@@ -38,7 +39,7 @@ quit
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Wait, Kind::Frames, Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
                                       Kind::Drag, Kind::Touch, Kind::TouchDrag, Kind::Tilt, Kind::Click,
                                       Kind::TapObject, Kind::WaitScene, Kind::WaitLog, Kind::Snapshot,
-                                      Kind::TimeScale, Kind::Back, Kind::Quit}));
+                                      Kind::TimeScale, Kind::Back, Kind::Quit, Kind::MouseTap}));
   const auto& waitlog = script->commands[13];
   EXPECT_EQ(waitlog.text, "Loading Scene Complete!");
   EXPECT_EQ(waitlog.maxSeconds, 3.0f);

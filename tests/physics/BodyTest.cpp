@@ -97,6 +97,19 @@ TEST_F(BodyTest, ForceAtAnOffsetTurnsTheBodyAndExplosionsFallOff) {
   EXPECT_NEAR(Body(b).Velocity().x, 5, 1e-4f) << "outside the radius nothing happens";
 }
 
+TEST_F(BodyTest, RelativeForceAndTorqueActInTheBodysOwnAxes) {
+  GameObject* box = Box("Box", {0, 0, 0});
+  box->transform().SetEulerAngles({0, 90, 0});  // forward is now world +x, right is world -z
+  Body(box).SetUseGravity(false);
+  Frames(1);
+  Body(box).AddRelativeForce({0, 0, -2}, ForceMode::VelocityChange);
+  EXPECT_NEAR(Body(box).Velocity().x, -2, 1e-4f) << "backward along its own axis";
+  EXPECT_NEAR(Body(box).Velocity().z, 0, 1e-4f);
+  Body(box).AddRelativeTorque({1, 0, 0}, ForceMode::VelocityChange);
+  EXPECT_NEAR(Body(box).AngularVelocity().z, -1, 1e-4f) << "about its own right axis";
+  EXPECT_NEAR(Body(box).AngularVelocity().x, 0, 1e-4f);
+}
+
 TEST_F(BodyTest, ConstraintsFreezeTheChosenAxes) {
   GameObject* box = Box("Box", {0, 5, 0});
   Body(box).SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);

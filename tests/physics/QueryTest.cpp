@@ -98,6 +98,18 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
   EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
 }
 
+// The collider of a flat picture: no thickness at all, hit face-on and at a slant.
+TEST_F(QueryTest, AFlatBoxIsHitLikeAPicture) {
+  GameObject* picture = Box("Picture", {3, 0, 7}, {2, 1, 0}, Kind::Static);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({{3, 0.4f, 0}, {0, 0, 1}}, hit));
+  EXPECT_EQ(hit.gameObject(), picture);
+  EXPECT_NEAR(hit.point.z, 7, 0.05f);
+  ASSERT_TRUE(Physics::Raycast({{0, 0, 4}, glm::normalize(vec3(3.9f, 0, 3))}, hit));
+  EXPECT_EQ(hit.gameObject(), picture);
+  EXPECT_FALSE(Physics::Raycast({{3, 0.6f, 0}, {0, 0, 1}}, hit)) << "above its top edge";
+}
+
 TEST_F(QueryTest, CompoundChildIsReportedWithItsBody) {
   GameObject* root = GameObject::Create("Root");
   root->transform().SetPosition({3, 0, 0});

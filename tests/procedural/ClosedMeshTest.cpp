@@ -11,6 +11,7 @@
 #include "engine/procedural/Outlines2D.h"
 #include "engine/procedural/Polygon2D.h"
 #include "engine/procedural/RevolvedShapes.h"
+#include "engine/procedural/Tube.h"
 
 namespace vindra {
 namespace {
@@ -33,6 +34,13 @@ float BevelledPrismVolume(const std::vector<vec2>& outline, float depth, float b
   return SignedArea(outline) * depth - perimeter * 2 * bevel * bevel * (1 - kPi / 4);
 }
 
+// Pappus: the profile rectangle's moment about the axis, less the two rounded-off rim corners'.
+float RoundedCylinderVolume(float r, float h, float e) {
+  const float c = r - e;
+  const float corner = e * (2 * r * e - e * e) / 2 - kPi * e * e * c / 4 - e * e * e / 3;
+  return 2 * kPi * (r * r * h / 2 - 2 * corner);
+}
+
 // Many reflex corners in a row, for the caps' triangulation.
 std::vector<vec2> Comb(int teeth) {
   std::vector<vec2> p{{0, 0}, {static_cast<float>(teeth), 0}};
@@ -42,6 +50,22 @@ std::vector<vec2> Comb(int teeth) {
   }
   p.push_back({0, 2});
   return p;
+}
+
+// A quarter circle of radius `bend` in the xz plane, rising a little: a hose's curve.
+std::vector<vec3> Bend(float bend, int points) {
+  std::vector<vec3> path;
+  for (int i = 0; i < points; ++i) {
+    const float a = kPi / 2 * static_cast<float>(i) / (points - 1);
+    path.push_back({bend * std::cos(a), 0.1f * static_cast<float>(i) / (points - 1), bend * std::sin(a)});
+  }
+  return path;
+}
+
+float PathLength(const std::vector<vec3>& path) {
+  float length = 0;
+  for (size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
+  return length;
 }
 
 struct ClosedCase {
@@ -72,9 +96,19 @@ const std::vector<ClosedCase>& Cases() {
       {"Capsule", [] { return MakeCapsule({0.5f, 2.0f, 48, 12}); }, kPi * 0.25f + 4.0f / 3 * kPi * 0.125f, 0.01f,
        true},
       {"CapsuleWithoutMiddle", [] { return MakeCapsule({0.5f, 1.0f, 48, 12}); }, 4.0f / 3 * kPi * 0.125f, 0.01f, true},
+      {"RoundedCylinder", [] { return MakeRoundedCylinder({0.5f, 0.6f, 0.15f, 64, 8}); },
+       RoundedCylinderVolume(0.5f, 0.6f, 0.15f), 0.01f, true},
+      {"RoundedCylinderPill", [] { return MakeRoundedCylinder({0.3f, 0.6f, 0.3f, 64, 16}); },
+       4.0f / 3 * kPi * 0.027f, 0.01f, true},
       {"Torus", [] { return MakeTorus({1.0f, 0.25f, 64, 32}); }, 2 * kPi * kPi * 1.0f * 0.0625f, 0.01f, false},
+      {"StraightTube", [] { return MakeTube({{{0, 0, 0}, {0, 0.5f, 0.2f}, {0, 1, 0.4f}}, 0.25f, 48}); },
+       kPi * 0.0625f * glm::length(vec2(1, 0.4f)), 0.01f, true},
+      {"BentTube", [] { return MakeTube({Bend(2, 40), 0.2f, 48}); }, kPi * 0.04f * PathLength(Bend(2, 40)), 0.01f,
+       false},
       {"ExtrudedStar", [] { return MakeExtrusion({StarOutline(5, 1.0f, 0.45f), 0.3f}); },
        SignedArea(StarOutline(5, 1.0f, 0.45f)) * 0.3f, 1e-4f, false},
+      {"ExtrudedGear", [] { return MakeExtrusion({GearOutline(14, 1.0f, 0.8f), 0.2f}); },
+       SignedArea(GearOutline(14, 1.0f, 0.8f)) * 0.2f, 1e-4f, false},
       {"ExtrudedComb", [] { return MakeExtrusion({Comb(6), 0.5f}); }, SignedArea(Comb(6)) * 0.5f, 1e-4f, false},
       {"ExtrudedHeartBevelled", [] { return MakeExtrusion({HeartOutline(2.0f, 96), 0.4f, 0.08f, 4}); },
        BevelledPrismVolume(HeartOutline(2.0f, 96), 0.4f, 0.08f), 0.01f, false},

@@ -1,6 +1,7 @@
 // Procedural textures: sizes, end colours, seeds, tiling and the shapes of the sprites.
 #include <gtest/gtest.h>
 
+#include "engine/procedural/ColorBands.h"
 #include "engine/procedural/Gradient.h"
 #include "engine/procedural/Patterns.h"
 #include "engine/procedural/Sprites.h"
@@ -113,6 +114,24 @@ TEST(PatternTest, PatternsHaveTheirSizeAndTile) {
     EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width) * image.height * 4) << name;
     ExpectTiles(image, name);
   }
+}
+
+TEST(PatternTest, ColorBandsStackFromTheTopWithTheirWeights) {
+  const Image bands = MakeColorBands({4, 40, {kRose, kMint, Colors::white}, {1, 2, 1}});
+  EXPECT_EQ(bands.GetPixel(2, 39), kRose) << "the first colour is at the top";
+  EXPECT_EQ(bands.GetPixel(2, 25), kMint);
+  EXPECT_EQ(bands.GetPixel(2, 11), kMint);
+  EXPECT_EQ(bands.GetPixel(2, 0), Colors::white);
+  int rose = 0, mint = 0;
+  for (int y = 0; y < 40; ++y) {
+    rose += bands.GetPixel(0, y) == kRose;
+    mint += bands.GetPixel(0, y) == kMint;
+  }
+  EXPECT_EQ(rose, 10);
+  EXPECT_EQ(mint, 20);
+  const Image split = MakeColorBands({1, 3, {kRose, kMint}});
+  EXPECT_LT(Distance(split.GetPixel(0, 1), (kRose + kMint) * 0.5f), 2.0f / 255) << "an edge inside a row blends it";
+  EXPECT_EQ(MakeColorBands({2, 2}).GetPixel(1, 1), Colors::white);
 }
 
 TEST(PatternTest, StripesAndDotsGiveTheirColoursTheRightShare) {

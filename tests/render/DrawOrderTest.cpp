@@ -1,4 +1,4 @@
-// The draw order of a camera pass: opaque by shader then near to far, transparent by order then far to near.
+// The draw order of a camera pass: opaque near to far then by shader, transparent by order then far to near.
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawOrder.h"
@@ -26,13 +26,13 @@ TEST(DrawOrder, ViewDepthIsDistanceAlongTheCameraForward) {
   EXPECT_NEAR(ViewDepth(down.view, mat4(1)), 10.0f, 1e-5f);
 }
 
-TEST(DrawOrder, OpaqueItemsGroupByShaderThenNearToFar) {
+TEST(DrawOrder, OpaqueItemsSortNearToFarThenByShader) {
   CameraPass camera = OrthoCamera(Colors::white);
   camera.items = {At(3, ShaderKind::Lambert), At(1, ShaderKind::Standard), At(2, ShaderKind::Lambert),
-                  At(0, ShaderKind::Unlit), At(2, ShaderKind::Lambert)};
+                  At(0, ShaderKind::Unlit),   At(2, ShaderKind::Unlit),    At(2, ShaderKind::Lambert)};
   DrawOrder order;
   order.Build(camera);
-  EXPECT_EQ(Indices(order.Opaque()), (std::vector<uint32_t>{3, 2, 4, 0, 1}));
+  EXPECT_EQ(Indices(order.Opaque()), (std::vector<uint32_t>{3, 1, 4, 2, 5, 0}));
   EXPECT_TRUE(order.Transparent().empty());
 }
 

@@ -91,6 +91,34 @@ TEST_P(GlDraw, TexturedQuadSamplesWithScaleAndOffset) {
   EXPECT_TRUE(ColorNear(shifted.GetPixel(48, 16), Colors::red));
 }
 
+// Unlit draws take a plainer program when they have no texture, or a white material with no
+// emission; every one of them draws what the full computation gives.
+TEST_P(GlDraw, UnlitProgramVariantsMatchTheFullComputation) {
+  struct Case {
+    const char* name;
+    Color color;
+    Color emission;
+    bool textured;  // a 1×1 texture of kTexel
+    Color expected;
+  };
+  const Color kVertex{0.5f, 1, 0.25f, 1}, kTexel{1, 0.5f, 1, 1};
+  const Case cases[] = {
+      {"vertex colour alone", Colors::white, Colors::black, false, kVertex},
+      {"vertex colour times texture", Colors::white, Colors::black, true, {0.5f, 0.5f, 0.25f, 1}},
+      {"tinted", {0.5f, 0.5f, 1, 1}, Colors::black, false, {0.25f, 0.5f, 0.25f, 1}},
+      {"glowing", Colors::white, {0.25f, 0, 0, 1}, false, {0.75f, 1, 0.25f, 1}},
+      {"tinted and textured", {0.5f, 0.5f, 1, 1}, Colors::black, true, {0.25f, 0.25f, 0.25f, 1}},
+  };
+  const TextureHandle texture = backend->CreateTexture(Image(1, 1, kTexel), {false, false, true});
+  MeshHandle quad = backend->CreateMesh(Quad(2.0f, kVertex), false);
+  for (const Case& c : cases) {
+    MaterialState material = Material(ShaderKind::Unlit, c.color);
+    material.emission = c.emission;
+    if (c.textured) material.texture = texture;
+    EXPECT_TRUE(ColorNear(Centre(Render(OneCamera({Item(quad, {0, 0, 0}, material)}))), c.expected)) << c.name;
+  }
+}
+
 // Albedo 0.5 grey, ambient 0.2, light 0.6 shining straight at the quad or straight away from it.
 TEST_P(GlDraw, LitShadersLightTheFacingSideAndAddEmission) {
   MeshHandle quad = backend->CreateMesh(Quad(2.0f), false);
@@ -110,6 +138,30 @@ TEST_P(GlDraw, LitShadersLightTheFacingSideAndAddEmission) {
     EXPECT_LE(lit.g, 0.46f) << "shader " << int(shader);
     EXPECT_TRUE(ColorNear(dark, {0.1f, 0.1f, 0.1f, 1})) << "shader " << int(shader);
     EXPECT_TRUE(ColorNear(glowing, {0.4f, 0.1f, 0.1f, 1})) << "shader " << int(shader);
+  }
+}
+
+// The quad of the test above with the sun turned away: a point light just in front of its centre
+// brightens the centre, less so towards the edge, and nothing beyond its range.
+TEST_P(GlDraw, PointLightsBrightenWhatIsWithinTheirRange) {
+  MeshHandle quad = backend->CreateMesh(Quad(2.0f), false);
+  for (ShaderKind shader : {ShaderKind::Lambert, ShaderKind::Standard}) {
+    auto render = [&](std::vector<PointLight> points) {
+      FrameDesc frame = OneCamera({Item(quad, {0, 0, 0}, Material(shader, Colors::gray))});
+      frame.cameras[0].items[0].material.smoothness = 0;
+      frame.cameras[0].ambient = {0.2f, 0.2f, 0.2f, 1};
+      frame.cameras[0].light = {{0, 0, -1}, Colors::white, 0.6f};
+      frame.cameras[0].pointLights = std::move(points);
+      return Render(frame);
+    };
+    const Image dark = render({});
+    const Image lit = render({{{0, 0, -0.3f}, Colors::white, 1.0f, 1.2f}});
+    const Image beyond = render({{{0, 0, -3.0f}, Colors::white, 1.0f, 2.5f}});
+    const Color edge = lit.GetPixel(lit.width / 2 + lit.width * 3 / 8, lit.height / 2);
+    EXPECT_TRUE(ColorNear(Centre(dark), {0.1f, 0.1f, 0.1f, 1})) << "shader " << int(shader);
+    EXPECT_GT(Centre(lit).g, 0.35f) << "shader " << int(shader);
+    EXPECT_LT(edge.g, Centre(lit).g - 0.1f) << "shader " << int(shader);
+    EXPECT_TRUE(ColorNear(Centre(beyond), Centre(dark))) << "shader " << int(shader);
   }
 }
 

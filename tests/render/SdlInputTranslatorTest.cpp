@@ -67,15 +67,18 @@ TEST_F(SdlInput, LeftMouseButtonIsTouchZeroInDrawablePixelsFromTheBottomLeft) {
   EXPECT_EQ(down[0].touchId, 0);
   EXPECT_EQ(down[0].phase, TouchPhase::Began);
   EXPECT_EQ(down[0].position, vec2(1, 1279));  // centre of the top-left point, 2×2 pixels
+  EXPECT_TRUE(down[0].mouse);
 
   std::vector<InputEvent> moved = Feed(MouseMotion(100, 600));
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(moved[0].phase, TouchPhase::Moved);
   EXPECT_EQ(moved[0].position, vec2(201, 79));
+  EXPECT_TRUE(moved[0].mouse);
 
   std::vector<InputEvent> up = Feed(MouseButton(false, 100, 600));
   ASSERT_EQ(up.size(), 1u);
   EXPECT_EQ(up[0].phase, TouchPhase::Ended);
+  EXPECT_TRUE(up[0].mouse);
 }
 
 TEST_F(SdlInput, MouseGivesNothingWhenNotHeldOrNotTheLeftButton) {
@@ -117,6 +120,7 @@ TEST_F(SdlInput, FingerPositionIsAFractionOfTheDrawable) {
   std::vector<InputEvent> out = Feed(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.75f));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].position, vec2(180, 320));
+  EXPECT_FALSE(out[0].mouse);
   out = Feed(Finger(SDL_FINGERUP, 1, 0.5f, 0.0f));
   EXPECT_EQ(out[0].phase, TouchPhase::Ended);
   EXPECT_EQ(out[0].position, vec2(360, 1280));

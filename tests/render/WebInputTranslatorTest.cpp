@@ -74,6 +74,9 @@ TEST_F(WebInput, TheLeftButtonIsFingerZeroUnlessAFingerHoldsIt) {
   EXPECT_EQ(out[0].position, vec2(20, 1240));
   EXPECT_EQ(out[1].phase, TouchPhase::Moved);
   EXPECT_EQ(out[2].phase, TouchPhase::Ended);
+  for (const InputEvent& e : out) EXPECT_TRUE(e.mouse) << "the mouse's touches say so";
+  EXPECT_FALSE(Touch(WebTouchKind::Start, {{7, {1, 1}}})[0].mouse);
+  Touch(WebTouchKind::End, {{7, {1, 1}}});
 
   out.clear();
   Touch(WebTouchKind::Start, {{5, {1, 1}}});

@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
+#include <stdexcept>
 
 #include "app/monkey/AllowedErrorLines.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/headless/ObjectPaths.h"
+#include "engine/graphics/Renderer.h"
 
 namespace vindra::test {
 
@@ -81,6 +86,33 @@ const nlohmann::ordered_json& ToyScenario::Fields(const nlohmann::ordered_json& 
   const auto& o = Object(dump, path);
   if (o.is_null() || !o["fields"].contains(component)) return none;
   return o["fields"][component];
+}
+
+GameObject& ToyScenario::Live(const std::string& path) {
+  std::string error;
+  GameObject* object = FindActiveByPath(engine().scenes, path, error);
+  if (!object) throw std::runtime_error(error);
+  return *object;
+}
+
+std::string ToyScenario::ScriptPoint(vec2 pixels) {
+  const Rect screen = Camera::Main()->PixelRect();
+  std::ostringstream out;
+  out << pixels.x / screen.width << ' ' << 1 - pixels.y / screen.height;
+  return out.str();
+}
+
+std::string ToyScenario::ScriptPointOf(const vec3& world) {
+  return ScriptPoint(vec2(Camera::Main()->WorldToScreenPoint(world)));
+}
+
+std::string ToyScenario::ScreenOf(const Component& c) {
+  const Renderer* renderer = c.GetComponent<Renderer>();
+  if (!renderer || !Camera::Main()) {
+    ADD_FAILURE() << "ScreenOf needs a renderer on " << c.gameObject().name << " and a main camera";
+    return "0.5 0.5";
+  }
+  return ScriptPointOf(renderer->WorldBounds().center);
 }
 
 size_t ToyScenario::CountSounds(const nlohmann::ordered_json& dump, const std::string& clip) {

@@ -13,6 +13,11 @@
 
 #include "app/AppContent.h"
 #include "app/AppSession.h"
+#include "engine/math/Math.h"
+
+namespace vindra {
+class GameObject;
+}
 
 namespace vindra::test {
 
@@ -35,6 +40,16 @@ class ToyScenario : public ::testing::Test {
   static const nlohmann::ordered_json& Object(const nlohmann::ordered_json& dump, const std::string& path);
   static const nlohmann::ordered_json& Fields(const nlohmann::ordered_json& dump, const std::string& path,
                                               const std::string& component);
+  // The active object at `path` (a full path or a unique suffix) in the running app; throws, which
+  // fails the test, when there is none.
+  GameObject& Live(const std::string& path);
+  // Script coordinates ("X Y": fractions of the screen from the top left) of screen pixels, and of
+  // where a world point shows through the main camera.
+  static std::string ScriptPoint(vec2 pixels);
+  static std::string ScriptPointOf(const vec3& world);
+  // "X Y" in script fractions (from the top left) of where the centre of the bounds of `c`'s
+  // renderer shows through the main camera: for tap, down, move and touch lines.
+  static std::string ScreenOf(const Component& c);
   // Sounds and haptics recorded so far.
   static size_t CountSounds(const nlohmann::ordered_json& dump, const std::string& clip);
   static size_t CountHaptics(const nlohmann::ordered_json& dump, const std::string& kind);

@@ -93,31 +93,51 @@ TEST_F(BatchTest, FilledRoundedBarIsItsSliceCutAtTheFillLine) {
   bar->fillMethod = FillMethod::Horizontal;
   bar->fillAmount = 0.5f;
   const std::vector<UiBatch> batches = Build();
-  ASSERT_EQ(batches.size(), 1u);
-  EXPECT_EQ(batches[0].vertices.size(), 6u * 4);  // the right-hand column of slices is cut away
+  ASSERT_EQ(batches.size(), 2u);  // the solid slices, then the corners
+  EXPECT_EQ(batches[0].vertices.size() + batches[1].vertices.size(), 6u * 4);  // the right-hand column is cut away
+  EXPECT_EQ(batches[1].vertices.size(), 2u * 4);
   EXPECT_TRUE(RectNear(Extent(batches[0]), Rect{100, 80, 200, 40}));
-  const UiVertex& cornerTop = batches[0].vertices[2];  // the start corner is whole
+  const UiVertex& cornerTop = batches[1].vertices[2];  // the start corner is whole
   EXPECT_EQ(cornerTop.position, vec2(109, 89));
   EXPECT_EQ(cornerTop.uv, vec2(0.45f));
-  const UiVertex& fillEnd = batches[0].vertices[6];  // the far side of the cut middle slice
+  const UiVertex& fillEnd = batches[0].vertices[2];  // the far side of the cut bottom slice
   EXPECT_EQ(fillEnd.position, vec2(300, 89));
   EXPECT_NEAR(fillEnd.uv.x, 0.5f, 1e-5f);
 }
 
+// A rounded panel's middle and sides are solid white: they go first, in a batch with no texture,
+// and only the corners read the sprite.
 TEST_F(BatchTest, SlicedKeepsCornersAndShrinksThemInSmallRects) {
   UiImage* panel = Widget("panel", {300, 300}, {200, 100});
   panel->SetSprite(UiSprites::RoundedRect(24));  // border 25 on a 52-pixel sprite
   ASSERT_EQ(panel->type, UiImage::Type::Sliced);
   std::vector<UiBatch> batches = Build();
-  ASSERT_EQ(batches.size(), 1u);
-  EXPECT_EQ(batches[0].vertices.size(), 9u * 4);
-  EXPECT_EQ(batches[0].vertices[2].position, vec2(225, 275));  // top right of the bottom-left corner
-  EXPECT_NEAR(batches[0].vertices[2].uv.x, 25.0f / 52, 1e-5f);
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_FALSE(batches[0].texture);
+  EXPECT_EQ(batches[0].vertices.size(), 5u * 4);
+  EXPECT_TRUE(RectNear(Extent(batches[0]), Rect{200, 250, 200, 100}));
+  EXPECT_TRUE(batches[1].texture);
+  EXPECT_EQ(batches[1].vertices.size(), 4u * 4);
+  EXPECT_EQ(batches[1].vertices[2].position, vec2(225, 275));  // top right of the bottom-left corner
+  EXPECT_NEAR(batches[1].vertices[2].uv.x, 25.0f / 52, 1e-5f);
 
   panel->GetComponent<RectTransform>()->sizeDelta = {200, 30};  // shorter than two borders
   batches = Build();
-  EXPECT_EQ(batches[0].vertices.size(), 6u * 4);  // the middle row is gone
-  EXPECT_EQ(batches[0].vertices[2].position, vec2(225, 300));
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].vertices.size(), 2u * 4);  // the middle row is gone: two sides are left
+  EXPECT_EQ(batches[1].vertices.size(), 4u * 4);
+  EXPECT_EQ(batches[1].vertices[2].position, vec2(225, 300));
+}
+
+// A shadow fades along its sides, so only its middle is drawn without the texture.
+TEST_F(BatchTest, SoftShadowDrawsOnlyItsMiddleWithoutTheTexture) {
+  UiImage* shadow = Widget("shadow", {300, 300}, {200, 100});
+  shadow->SetSprite(UiSprites::SoftShadow(12, 8));
+  const std::vector<UiBatch> batches = Build();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_FALSE(batches[0].texture);
+  EXPECT_EQ(batches[0].vertices.size(), 4u);
+  EXPECT_EQ(batches[1].vertices.size(), 8u * 4);
 }
 
 TEST_F(BatchTest, GroupAlphaMultipliesDownIntoVertexColours) {
@@ -136,8 +156,8 @@ TEST_F(BatchTest, GroupAlphaMultipliesDownIntoVertexColours) {
 }
 
 TEST_F(BatchTest, BatchesSplitOnTextureTextAndClipAndMergeOtherwise) {
-  const UiSprite round = UiSprites::RoundedRect(16);
-  for (int i = 0; i < 3; ++i) Widget("button", {100 + 150 * i, 100}, {120, 60})->SetSprite(round);
+  const UiSprite round = UiSprites::Circle();
+  for (int i = 0; i < 3; ++i) Widget("button", {100 + 150 * i, 100}, {60, 60})->SetSprite(round);
   auto* label = Widget<Text>("label", {360, 300}, {300, 60});
   label->text = "Play";
   Widget("plain", {360, 400}, {100, 100});
@@ -147,13 +167,32 @@ TEST_F(BatchTest, BatchesSplitOnTextureTextAndClipAndMergeOtherwise) {
 
   const std::vector<UiBatch> batches = Build();
   ASSERT_EQ(batches.size(), 4u);
-  EXPECT_EQ(batches[0].indices.size(), 3u * 9 * 6);  // three sliced buttons in one batch
+  EXPECT_EQ(batches[0].indices.size(), 3u * 6);  // three round buttons in one batch
   EXPECT_TRUE(batches[1].text);
   EXPECT_EQ(batches[1].vertices.size(), 4u * 4);  // a quad per glyph
   EXPECT_FALSE(batches[2].texture);
   EXPECT_EQ(batches[2].clipSize, ivec2(0));
   EXPECT_EQ(batches[3].clipOrigin, ivec2(260, 600));
   EXPECT_EQ(batches[3].clipSize, ivec2(200, 200));
+}
+
+// Graphics join an earlier batch of their kind only over what they do not overlap, so the picture
+// stays the one drawn in order.
+TEST_F(BatchTest, LaterGraphicsJoinAnEarlierBatchUnlessSomethingBetweenOverlapsThem) {
+  const UiSprite round = UiSprites::Circle();
+  Widget("left", {100, 100}, {60, 60})->SetSprite(round);
+  Widget("badge", {120, 120}, {30, 30})->SetSprite(UiSprites::Checkmark());  // on the left circle
+  Widget("right", {300, 100}, {60, 60})->SetSprite(round);                   // clear of the badge
+  std::vector<UiBatch> batches = Build();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].vertices.size(), 2u * 4);  // both circles
+  EXPECT_EQ(batches[1].vertices.size(), 4u);
+
+  Widget("over", {125, 125}, {60, 60})->SetSprite(round);  // over the badge: it must come after it
+  batches = Build();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[2].vertices.size(), 4u);
+  EXPECT_EQ(batches[2].texture, batches[0].texture);
 }
 
 TEST_F(BatchTest, CanvasesDrawBySortingOrder) {

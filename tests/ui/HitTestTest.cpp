@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerOverWidget.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/ui/UiFixture.h"
 
@@ -97,6 +99,20 @@ TEST_F(HitTest, FullScreenObjectsWithoutGraphicsDoNotCatchThePointer) {
   EXPECT_TRUE(events->IsPointerOverGameObject());  // still on its release frame
   Frames(1);
   EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
+// A tap whose press and release fall in one frame is over the widget on that frame, as toys
+// see it: down and up at once, never held.
+TEST_F(HitTest, AOneFrameTapIsOverTheWidgetOnItsFrame) {
+  for (const vec2 at : {kCentre, vec2(20, 20)}) {
+    Finger(0, TouchPhase::Began, at);
+    Finger(0, TouchPhase::Ended, at);
+    Frames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0) && !Input::GetMouseButton(0));
+    EXPECT_EQ(PointerOverWidget(), at == kCentre);
+    Frames(1);
+    EXPECT_FALSE(PointerOverWidget());
+  }
 }
 
 TEST_F(HitTest, HigherSortingOrderCanvasWinsWhateverItsAge) {

@@ -60,6 +60,18 @@ TEST_F(ScrollRectTest, DragFromAButtonScrollsInsteadOfClicking) {
   EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(ScrollRectTest, AnItemBelowTheFoldIsScrolledIntoViewAndStillClicks) {
+  RectTransform& last = *scroll->content->transform().GetChild(19)->gameObject().GetComponent<RectTransform>();
+  const std::optional<vec2> centre = WidgetCentreInView(last.gameObject());
+  ASSERT_TRUE(centre);
+  EXPECT_FLOAT_EQ(Offset(), 590) << "just far enough to show it whole, over the grid's padding";
+  Tap(*centre);
+  EXPECT_EQ(clicked, std::vector<int>{19});
+  RectTransform& first = *scroll->content->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
+  scroll->ScrollToShow(first);
+  EXPECT_FLOAT_EQ(Offset(), 10) << "back until its top shows";
+}
+
 TEST_F(ScrollRectTest, ContentStaysWithinTheViewport) {
   DragFinger({360, 600}, {360, 300});  // pulling the top down
   EXPECT_FLOAT_EQ(Offset(), 0);

@@ -58,7 +58,9 @@ PopBoardDef BoardShape() {
 std::shared_ptr<Mesh> DomeMesh() {
   DomeCellDef dome;
   dome.height = kDomeHeight;
-  dome.rings = 12;
+  // A dome is some 70 pixels across: finer rings only cost triangles, which a rasteriser on the
+  // CPU shades by whole 4×4 blocks.
+  dome.rings = 5;
   dome.bulgeTowardMinusZ = false;
   return Mesh::Make(TransformMesh(MakeDomeCell(dome), glm::translate(mat4(1), vec3(0, 0, kDomeRimZ))), "Dome");
 }

@@ -38,7 +38,7 @@ void SliceCurl::Bend(float pointY, float center) {
   }
   _appliedPointY = pointY;
   const float halfHeight = _flatBounds.max().y - center;
-  const float level = center + pointY / kPointYAtRest * halfHeight;
+  const float level = bladeAtPointY ? pointY : center + pointY / kPointYAtRest * halfHeight;
   _appliedLevel = level;
   std::vector<vec3> bent(_flat.size());
   for (size_t i = 0; i < _flat.size(); ++i) bent[i] = Curl(_flat[i], level, _flatBounds.min().x, radius);
@@ -72,6 +72,7 @@ void SliceCurl::SettleOnceDropped() {
 
 void SliceCurl::DescribeFields(FieldWriter& w) const {
   w("radius", radius);
+  w("bladeAtPointY", bladeAtPointY);
   w("droppedTag", droppedTag);
   w.State("_mesh", _mesh);
   w.State("_flat", _flat);

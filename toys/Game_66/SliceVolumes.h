@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace vindra {
 
@@ -16,13 +18,22 @@ class BoxChecking : public Component {
   void OnTriggerExit(Collider& other) override;
 };
 
-// The box also spans the board: an item that glides out of it has passed the board's end, so it
-// drops off instead of hanging in the air, and lies with the slices.
+// The box also spans the board, up to its end: an item whose middle has glided past the end tips
+// off the board. It leaves the box there and then (so that BoxChecking on the same object sets up
+// the next one), goes on over the edge and shrinks away as it falls: a whole block or what is left
+// of one is too big for the plate of slices, and must not hang in the air either.
 class BoardEdge : public Component {
  public:
-  std::string droppedTag = "Sliced";
+  float tipSpeed = 0.6f;  // units per second over the edge, and as many radians a second of tipping
+  float fallSeconds = 0.9f;  // from the edge until it is gone
 
-  void OnTriggerExit(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  // A body takes velocities once it has become dynamic, in the step after the switch.
+  void Update() override;
+  void DescribeFields(FieldWriter& w) const override;
+
+ private:
+  std::vector<Ref<Rigidbody>> _tipping;
 };
 
 // Any object entering the katana's volume is cut by GameManager.
@@ -31,17 +42,24 @@ class Katana : public Component {
   void OnTriggerEnter(Collider& other) override;
 };
 
-// Keeps the newest `keep` pieces tagged `pieceTag` that fell into it; older ones shrink away, so a
-// long session does not pile up bodies.
+// Keeps the newest `keep` pieces tagged `pieceTag` that are in it; older ones shrink away, so a
+// long session does not pile up bodies. So does a piece that tumbled off the plate (its middle
+// further than `plateRadius` from `plateCenter`, across): the tray stays tidy, on the plate.
 class SliceTray : public Component {
  public:
   int keep = 10;
   std::string pieceTag = "Sliced";
+  vec3 plateCenter{0};
+  float plateRadius = 0;  // 0: no plate, anywhere will do
 
-  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override;
+  void Update() override;
   void DescribeFields(FieldWriter& w) const override;
 
  private:
+  bool OffThePlate(const GameObject& piece) const;
+  static void ShrinkAway(GameObject& piece);
+
   std::deque<Ref<GameObject>> _landed;  // oldest first
 };
 

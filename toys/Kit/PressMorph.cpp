@@ -2,6 +2,7 @@
 #include "toys/Kit/PressMorph.h"
 
 #include "engine/core/FieldWriter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/tween/Tweens.h"
@@ -38,6 +39,17 @@ void PressMorph::Setup(Mesh& meshInstance, std::vector<vec3> target) {
   targetVertices = std::move(target);
 }
 
+bool PressMorph::Setup(Mesh& meshInstance, const Mesh& targetMesh) {
+  if (targetMesh.Vertices().size() == meshInstance.Vertices().size()) {
+    Setup(meshInstance, targetMesh.Vertices());
+    return true;
+  }
+  Debug::LogError("Morph target " + targetMesh.name + " has " + std::to_string(targetMesh.Vertices().size()) +
+                  " vertices, mesh " + meshInstance.name + " " + std::to_string(meshInstance.Vertices().size()));
+  Setup(meshInstance, meshInstance.Vertices());
+  return false;
+}
+
 void PressMorph::Play(bool toPressed, const Object& owner, std::function<void()> onComplete, float duration) {
   isChange = true;
   _toPressed = toPressed;
@@ -49,6 +61,17 @@ void PressMorph::Play(bool toPressed, const Object& owner, std::function<void()>
         isChange = false;
         if (onComplete) onComplete();
       });
+}
+
+bool PressMorph::Press(const Transform& cell, const vec3& viewer, bool& pressed, const Object& owner,
+                       const std::function<void()>& feedback, std::function<void()> onComplete) {
+  if (isChange || !mesh) return false;
+  const std::optional<bool> after = StateAfterPress(ViewAngle(cell, viewer), pressed);
+  if (!after) return false;
+  pressed = *after;
+  if (feedback) feedback();
+  Play(pressed, owner, std::move(onComplete));
+  return true;
 }
 
 void PressMorph::Blend(float t) {

@@ -39,11 +39,20 @@ class PressMorph {
   // copy); the pressed shape comes from the mirror rule or is given (same vertex count).
   void Setup(Mesh& meshInstance, float threshold, float floor);
   void Setup(Mesh& meshInstance, std::vector<vec3> target);
+  // The pressed shape is another mesh with the same vertices in the same order (a deformed copy
+  // of the same build). One of another vertex count is refused with an error line and the cell
+  // keeps its shape when pressed; returns whether the target was taken.
+  bool Setup(Mesh& meshInstance, const Mesh& targetMesh);
 
   // Morphs to the pressed shape (or back to the released one) over `duration`. isChange holds
   // until the morph completes; then the final shape is in the mesh and `onComplete` runs. The
   // tween dies with `owner`.
   void Play(bool toPressed, const Object& owner, std::function<void()> onComplete = {}, float duration = kDuration);
+  // A press on `cell` seen from `viewer`: when the side test lets the pressed state change, flips
+  // `pressed`, runs `feedback` (the click and the haptic tick) and starts the morph, after which
+  // `onComplete` runs. Nothing happens while a morph runs. Returns whether a morph started.
+  bool Press(const Transform& cell, const vec3& viewer, bool& pressed, const Object& owner,
+             const std::function<void()>& feedback, std::function<void()> onComplete);
   // The per-frame write: the working set into the mesh, normals and bounds recomputed, while a
   // morph runs.
   void WriteWhileChanging();

@@ -1,10 +1,14 @@
 // The slicing toy played like a finger: a block glides in, holding brings the knife down and cuts a
 // slice that curls with the blade and drops at the bottom, letting go raises the knife and the
-// block glides on; sounds follow the settings; a block that glides away is replaced.
+// block glides on; sounds follow the settings; a block that glides away tips off the board and is
+// replaced; the slices keep on the plate and in view.
 #include <gtest/gtest.h>
 
+#include "SliceFraming.h"
+#include "engine/core/Objects.h"
 #include "support/ToyScenario.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_66/SliceCurl.h"
 
 namespace vindra::test {
 namespace {
@@ -24,6 +28,13 @@ class SlicingScenarioTest : public ToyScenario {
   static float Y(const nlohmann::ordered_json& object) { return object["position"][1]; }
   static const nlohmann::ordered_json& Glider(const nlohmann::ordered_json& dump) {
     return Object(dump, Controller(dump)["_currentObjSlice"]);
+  }
+  // The blocks and slices of the knife's station (the katana's is far behind the camera).
+  static std::vector<const GameObject*> KnifePieces() {
+    std::vector<const GameObject*> pieces;
+    for (const SliceCurl* piece : FindObjectsOfType<SliceCurl>())
+      if (piece->transform().Position().z > -40) pieces.push_back(&piece->gameObject());
+    return pieces;
   }
   static const nlohmann::ordered_json& CutOff(const nlohmann::ordered_json& dump) {
     return Object(dump, Controller(dump)["_slice"]);
@@ -103,21 +114,57 @@ TEST_F(SlicingScenarioTest, WithSoundOffTheLoopIsMutedAndTheClosingClipStaysSile
     }
 }
 
-TEST_F(SlicingScenarioTest, ABlockThatGlidesOutOfTheBoxIsReplacedThreeSecondsLater) {
-  Script("wait 11.5");
-  const auto gone = Dump();
-  EXPECT_GT(X(Glider(gone)), 2.4f) << "past the end of the board";
-  const auto& dropped = Object(gone, "Block");
+TEST_F(SlicingScenarioTest, ABlockThatGlidesPastTheBoardsEndTipsOffAndIsReplacedThreeSecondsLater) {
+  nlohmann::ordered_json tipping = Dump();
+  for (int frame = 0; frame < 300 && !Object(tipping, "Block").is_object(); ++frame) {
+    Script("frames 1");
+    tipping = Dump();
+    const auto& held = Object(tipping, Controller(tipping)["_currentObjSlice"].get<std::string>() + "/Block");
+    if (held.is_object()) {
+      ASSERT_LE(X(held), kBoardEnd + 0.02f) << "its middle is over the board while it glides";
+    }
+  }
+  const auto& dropped = Object(tipping, "Block");
   ASSERT_TRUE(dropped.is_object()) << "the block left its glider at the board's end";
   EXPECT_FALSE(dropped["body"]["kinematic"]);
-  EXPECT_LT(Y(dropped), -1.0f) << "and fell off instead of hanging in the air";
-  Script("wait 1.5");
+  Script("wait 0.4");
+  const auto later = Dump();
+  const auto& over = Object(later, "Block");
+  EXPECT_GT(over["body"]["velocity"][0].get<float>(), 0.3f) << "it goes on over the edge";
+  EXPECT_LT(over["rotation"][2].get<float>(), 355.0f) << "and tips, instead of hanging in the air";
+  Script("wait 0.6");
+  EXPECT_TRUE(Object(Dump(), "Block").is_null()) << "it shrank away as it fell";
+  Script("wait 2.5");
   const auto next = Dump();
-  EXPECT_LT(X(Glider(next)), -2.0f) << "a new block at the start";
+  EXPECT_LT(X(Glider(next)), -1.5f) << "a new block at the start, three seconds after";
   size_t gliders = 0;
-  for (const auto& object : next["objects"])
-    if (Object(next, object["path"].get<std::string>() + "/Block").is_object()) ++gliders;
+  for (const auto& object : next["objects"]) {
+    const std::string path = object["path"];
+    if (path.rfind("Box/", 0) != 0 && Object(next, path + "/Block").is_object()) ++gliders;  // not the katana's
+  }
   EXPECT_EQ(gliders, 1u) << "the old block went";
+}
+
+TEST_F(SlicingScenarioTest, AfterManyCutsTheBlockAndEverySliceStayInViewAndTheSlicesOnThePlate) {
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    Script("wait 0.8\ndown 0.5 0.5\nwait 2.2\nup");
+    for (const GameObject* piece : KnifePieces())
+      if (!piece->tag.empty()) {
+        EXPECT_TRUE(InView(*piece)) << stroke;  // not one shrinking away
+      }
+  }
+  Script("wait 3");
+  size_t onPlate = 0;
+  for (const GameObject* piece : KnifePieces()) {
+    const GameObject& object = *piece;
+    if (object.tag.empty()) continue;  // shrinking away
+    EXPECT_TRUE(InView(object));
+    if (object.transform().Parent()) continue;  // the block on its glider
+    EXPECT_TRUE(OnPlate(object, kKnifePlate));
+    ++onPlate;
+  }
+  EXPECT_GE(onPlate, 2u);
+  EXPECT_LE(onPlate, 4u) << "the tray keeps three, and the newest may still be on its way down";
 }
 
 TEST_F(SlicingScenarioTest, APressWhileTheKnifeRisesTakesTheKnifeAtOnce) {

@@ -12,6 +12,7 @@ std::vector<ClipExpectation> KitExpectations() {
   std::vector<ClipExpectation> expected = {
       {"click", 0.03, 0.15, false},
       {"pop", 0.05, 0.25, false},
+      {"balloon_pop", 0.15, 0.5, false},
       {"pen_click", 0.05, 0.25, false},
       {"thud", 0.1, 0.5, false},
       {"nail_hit", 0.2, 0.8, false},

@@ -4,6 +4,7 @@
 #include "ShatterFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ObjectCopy.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "support/CopyCheck.h"
 #include "toys/Kit/ShatterTool.h"
@@ -164,6 +165,26 @@ const CopyCase kCopyCases[] = {
        audio.SetLoop(true);
        audio.SetMute(true);
        return audio;
+     }},
+    {"ParticleSystem",
+     [](GameObject& o) -> Component& {
+       auto& particles = *o.AddComponent<ParticleSystem>();
+       particles.duration = 0.6f;
+       particles.looping = false;
+       particles.playOnAwake = false;
+       particles.maxParticles = 80;
+       particles.startLifetime = {0.4f, 0.9f};
+       particles.startSpeed = {3, 6};
+       particles.startSize = {0.05f, 0.1f};
+       particles.startColors = {Colors::red, Colors::blue};
+       particles.gravityModifier = 0.4f;
+       particles.drag = 1.5f;
+       particles.rateOverTime = 0;
+       particles.bursts = {{0, 40}, {0.1f, 12}};
+       particles.shape = ParticleSystem::Shape::Cone;
+       particles.endAlpha = 0.5f;
+       particles.SetSharedMaterial(Material::Make("Confetti", Colors::white));
+       return particles;
      }},
     {"ShatterTool",
      [](GameObject& o) -> Component& {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/graphics/Mesh.h"
 #include "support/EngineFixture.h"
@@ -88,6 +89,46 @@ TEST_F(PressMorphTest, MorphsOverAQuarterSecondAndLeavesTheEndShapeInTheMesh) {
   Frames(15);
   EXPECT_EQ(mesh.Vertices(), morph.originalVertices);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(PressMorphTest, AGivenTargetMeshIsTakenOnlyWithTheSameVertexCount) {
+  GameObject* owner = GameObject::Create("Cell");
+  Mesh flat{MeshData{{{0, 0, -1}, {1, 0, -1}, {0, 1, -1}}, {}, {}, {}, {0, 1, 2}, {}}};
+  ASSERT_TRUE(morph.Setup(mesh, flat));
+  EXPECT_EQ(morph.targetVertices, flat.Vertices());
+  morph.Play(true, *owner, {}, 0.15f);
+  Frames(10);
+  EXPECT_EQ(mesh.Vertices(), flat.Vertices());
+
+  GlobalLog().SetEcho(false);
+  Mesh other{MeshData{{{0, 0, 0}, {1, 0, 0}}, {}, {}, {}, {}, {}}};
+  other.name = "Other";
+  PressMorph refused;
+  EXPECT_FALSE(refused.Setup(mesh, other));
+  EXPECT_EQ(GlobalLog().Count("Morph target Other has 2 vertices"), 1u);
+  EXPECT_EQ(refused.targetVertices, refused.originalVertices) << "a press keeps the shape";
+}
+
+TEST_F(PressMorphTest, APressGivesFeedbackAndAMorphOnlyWhenTheSideAllowsIt) {
+  GameObject* cell = GameObject::Create("Cell");  // forward +z: a viewer at +z sees its front
+  morph.Setup(mesh, -0.6f, -0.9f);
+  bool pressed = false;
+  int feedback = 0, completions = 0;
+  const auto press = [&](vec3 viewer) {
+    return morph.Press(cell->transform(), viewer, pressed, *cell, [&] { ++feedback; }, [&] { ++completions; });
+  };
+  EXPECT_FALSE(press({0, 0, -10})) << "a released cell cannot be pressed from behind";
+  EXPECT_TRUE(press({0, 0, 10}));
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(press({0, 0, -10})) << "dropped while the morph runs";
+  Frames(20);
+  EXPECT_FALSE(press({0, 0, 10})) << "a pressed cell cannot be pressed again from the front";
+  EXPECT_TRUE(press({0, 0, -10}));
+  Frames(20);
+  EXPECT_FALSE(pressed);
+  EXPECT_EQ(feedback, 2);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(mesh.Vertices(), morph.originalVertices);
 }
 
 TEST_F(PressMorphTest, NothingIsWrittenWhileNoMorphRuns) {

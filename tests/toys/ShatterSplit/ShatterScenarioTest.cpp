@@ -2,7 +2,11 @@
 // pieces fall, sounds and haptics follow the settings, and a fresh set comes back.
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "support/ToyScenario.h"
+#include "toys/Kit/ShatterTool.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
 namespace vindra::test {
@@ -24,6 +28,22 @@ class ShatterScenarioTest : public ToyScenario {
       if (path == prefix || path.rfind(prefix + "[", 0) == 0) out.push_back(o);
     }
     return out;
+  }
+  // How far, in degrees, the object's face that is turned most nearly straight down is from it,
+  // among the faces at its lowest; 0 for an object lying flat on a face.
+  static float FaceDownTilt(const GameObject& object) {
+    const MeshData& mesh = object.GetComponent<MeshFilter>()->sharedMesh->Data();
+    std::vector<vec3> corners;
+    for (const vec3& v : mesh.vertices) corners.push_back(object.transform().TransformPoint(v));
+    const float lowest = std::ranges::min(corners, {}, &vec3::y).y;
+    float tilt = 180;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const vec3 &a = corners[mesh.indices[t]], &b = corners[mesh.indices[t + 1]], &c = corners[mesh.indices[t + 2]];
+      const vec3 normal = glm::cross(b - a, c - a);
+      if (glm::length(normal) < 1e-8f || std::min({a.y, b.y, c.y}) > lowest + 0.02f) continue;
+      tilt = std::min(tilt, glm::degrees(std::acos(std::clamp(-glm::normalize(normal).y, -1.0f, 1.0f))));
+    }
+    return tilt;
   }
   // A line across the tile and the crystal cuts each of them once and leaves the jar whole.
   static void ExpectTileAndCrystalSplitOnce(const nlohmann::ordered_json& dump) {
@@ -117,6 +137,28 @@ TEST_F(ShatterScenarioTest, WhenEverythingIsBrokenAFreshSetComesBack) {
     EXPECT_EQ(objects[0]["fields"]["ShatterTool"]["generation"], 1) << name;
     EXPECT_FALSE(objects[0]["body"]["kinematic"]) << name;
   }
+}
+
+// The jar's hull has more corners than collide in full; its approximation must keep the base flat.
+TEST_F(ShatterScenarioTest, AtRestTheJarAndTheFootOfASplitJarStandUpright) {
+  Script("wait 2");
+  const auto rest = Dump();
+  const auto& q = Object(rest, "Breakables/Jar")["quaternion"];
+  const vec3 up = glm::quat(q[3], q[0], q[1], q[2]) * vec3(0, 1, 0);
+  EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, up.y))), 1.5f) << "the jar stands on its base";
+
+  Script("drag 0.04 0.44 0.31 0.45 0.2\nwait 4");  // across the jar, clear of the tile
+  size_t halves = 0;
+  for (ShatterTool* piece : FindObjectsOfType<ShatterTool>()) {
+    const GameObject& half = piece->gameObject();
+    if (half.name != "Jar") continue;
+    ++halves;
+    const Mesh& mesh = *half.GetComponent<MeshFilter>()->sharedMesh;
+    if (mesh.LocalBounds().min().y > 0.01f) continue;  // the top
+    EXPECT_GT(mesh.VertexCount(), 64u * 3) << "more corners than collide in full";
+    EXPECT_LT(FaceDownTilt(half), 1.5f) << "the foot stands on its base";
+  }
+  EXPECT_EQ(halves, 2u);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ std::vector<ClipRecipe> KitSounds() {
   std::vector<ClipRecipe> table = {
       {"click", false, Click},
       {"pop", false, Pop},
+      {"balloon_pop", false, BalloonPop},
       {"pen_click", false, PenClick},
       {"thud", false, Thud},
       {"nail_hit", false, NailHit},

@@ -8,6 +8,7 @@ namespace vindra::recipes {
 // Taps and knocks.
 std::vector<float> Click();
 std::vector<float> Pop();
+std::vector<float> BalloonPop();
 std::vector<float> PenClick();
 std::vector<float> Thud();
 std::vector<float> NailHit();

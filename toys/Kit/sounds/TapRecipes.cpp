@@ -1,4 +1,5 @@
-// Short taps and knocks: cell clicks, pops, pen clicks, thuds, a nail strike and a spring.
+// Short taps and knocks: cell clicks, pops, a balloon bursting, pen clicks, thuds, a nail strike and a
+// spring.
 #include <vector>
 
 #include "engine/audio/SynthTools.h"
@@ -28,6 +29,21 @@ std::vector<float> Pop() {
   AddNoiseBurst(out, 0, noise,
                 {.centreHz = 1200, .q = 1.2f, .amplitude = 0.8f, .decaySeconds = 0.006f, .seconds = 0.04f});
   AddPartial(out, 0, {.frequencyHz = 900, .amplitude = 0.3f, .decaySeconds = 0.01f});
+  FinishOneShot(out, -5);
+  return out;
+}
+
+// A balloon bursting: a bright puff of air over a rubbery thump, kept soft enough to enjoy many.
+std::vector<float> BalloonPop() {
+  Noise noise(0xB411);
+  std::vector<float> out(SampleCount(0.3));
+  AddNoiseBurst(out, 0, noise,
+                {.centreHz = 2600, .q = 0.6f, .amplitude = 0.9f, .attackSeconds = 0.0004f, .decaySeconds = 0.011f,
+                 .seconds = 0.1f});
+  AddNoiseBurst(out, 0, noise,
+                {.centreHz = 650, .q = 0.8f, .amplitude = 0.7f, .attackSeconds = 0.001f, .decaySeconds = 0.03f,
+                 .seconds = 0.2f});
+  AddGlide(out, 0, {.fromHz = 190, .toHz = 75, .seconds = 0.2f, .amplitude = 0.8f, .decaySeconds = 0.035f});
   FinishOneShot(out, -5);
   return out;
 }

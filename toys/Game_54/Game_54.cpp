@@ -1,0 +1,13 @@
+// The toy's build-list entry.
+#include "toys/Game_54/Game_54.h"
+
+#include "toys/Game_54/PumpSounds.h"
+#include "toys/Game_54/scene.h"
+
+namespace vindra {
+
+ToyEntry Game_54Toy() {
+  return {{"Game_54", "Balloon Pump", Hex(0xa9d8f5), DrawBalloonPumpIcon}, BuildBalloonPumpScene, PumpSounds()};
+}
+
+}  // namespace vindra

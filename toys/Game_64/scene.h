@@ -1,0 +1,10 @@
+// The pop shapes scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildPopShapesScene(Scene& scene);
+
+}  // namespace vindra
