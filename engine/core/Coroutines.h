@@ -1,6 +1,6 @@
 // The C++20 coroutine library under its standard names. The web build's libc++ (emscripten
-// 3.1.6) still has it only as the technical specification's <experimental/coroutine>, which its
-// compiler also accepts; the names are brought into std so that one spelling serves both builds.
+// 3.1.6) still has it only as <experimental/coroutine>, which its compiler also accepts; the
+// names are brought into std so that one spelling serves both builds.
 #pragma once
 
 #if __has_include(<coroutine>)
