@@ -3,16 +3,17 @@
 // error; every toy opened from its card, closing any interstitial, and changed by taps and drags;
 // vibrations that follow the vibration switch; the record surviving a reload; quitting with the
 // reminder recorded; the remote information under the desktop's rules; the page's layout on a
-// phone and a desktop. It writes
-// screenshots and the figures (download size, time to an interactive home menu, frame times of
-// each toy) to build/web-test/. Usage: node tests/web/test-web.mjs
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// phone and a desktop. It writes screenshots and the figures (download size, time to an
+// interactive home menu, frame times of each toy) to build/web-test/.
+// Usage: node tests/web/test-web.mjs [SCENE...] (those toys only)
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 import { startWebServer } from '../../scripts/web-server.mjs';
+import { playScript } from './play-script.mjs';
 
 const repo = resolve(fileURLToPath(import.meta.url), '../../..');
 const out = join(repo, 'build/web-test');
@@ -80,8 +81,9 @@ class App {
     if (point) await this.tap(point);
     return point !== null;
   }
-  // A finger from `from` to `to` over `ms`, in steps of a frame or so.
-  async drag(from, to, ms = 400) {
+  // A finger from `from` to `to` over `ms`, in steps of a frame or so; held still for `holdMs`
+  // before it lifts.
+  async drag(from, to, ms = 400, holdMs = 0) {
     const steps = Math.max(2, Math.round(ms / 20));
     await this.page.touchscreen.touchStart(from.x, from.y);
     for (let i = 1; i <= steps; i++) {
@@ -89,6 +91,7 @@ class App {
       await this.page.touchscreen.touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
       await sleep(ms / steps);
     }
+    await sleep(holdMs);
     await this.page.touchscreen.touchEnd();
     await sleep(120);
   }
@@ -120,15 +123,69 @@ class App {
     return (await this.locate('AdInterstitial/btn_Close')) !== null || (await this.locate('Dialog_Rate/btn_Hide')) !== null;
   }
   async toyOpen(name) { return (await this.scene()) === name && !(await this.loading()); }
-  // From the home menu, as a person does: the card again when a tap went unnoticed.
+  // Scrolls the home menu with a finger, in the gap between the card columns, until the card at
+  // `path` shows whole below the header; a finger held still before it lifts leaves no glide.
+  async scrollToShow(path) {
+    const top = await this.at(0.5, 0.22), bottom = await this.at(0.5, 0.85);
+    for (let attempt = 0; attempt < 10; attempt++) {
+      const card = await this.locate(path);
+      if (!card) return false;
+      if (card.y >= top.y && card.y <= bottom.y) return true;
+      const middle = await this.at(0.5, 0.55);
+      const by = Math.max(top.y - bottom.y, Math.min(bottom.y - top.y, (top.y + bottom.y) / 2 - card.y));
+      await this.drag(middle, { x: middle.x, y: middle.y + by }, 500, 250);
+      await sleep(300);
+    }
+    return false;
+  }
+  // From the home menu, as a person does: the card scrolled into view and tapped, again when a
+  // tap went unnoticed.
   async openToy(toy) {
     for (let attempt = 0; attempt < 3; attempt++) {
       await this.reach('the home menu', () => this.homeReady());
+      await this.scrollToShow(toy.card);
       await this.tapPath(toy.card);
       if (await this.reach(toy.scene, async () => (await this.toyOpen(toy.scene)) && !(await this.covered()), 15)) return true;
     }
     return false;
   }
+}
+
+// A toy played by its script, the one its desktop frame figures are measured with: what the
+// touches changed (objects that change while it is left alone aside) and the frame times. The
+// changes are looked at as each wait of the script begins, since many toys come back to rest (a
+// game begins anew, a balloon is replaced); the frame after such a look is left out of the times.
+async function playToy(app, scene) {
+  await sleep(300);
+  const a = objectStates(await app.dump());
+  await sleep(1000);
+  const b = objectStates(await app.dump());
+  const idle = new Set(changedPaths(a, b));
+  const touched = new Set();
+  const see = async () => {
+    for (const path of changedPaths(b, objectStates(await app.dump()))) if (!idle.has(path)) touched.add(path);
+  };
+  const frames = { step: [], interval: [] };
+  let looks = 0;
+  const takeFrameTimes = async () => {
+    const times = await app.page.evaluate(() => window.vindra.frameTimes());
+    frames.step.push(...times.step);
+    frames.interval.push(...times.interval.slice(looks > 0 ? 1 : 0));
+  };
+  const look = async () => {
+    await takeFrameTimes();
+    looks++;
+    await see();
+  };
+
+  const script = join(repo, 'bench/scripts', `${scene}.vindra`);
+  await app.page.evaluate(() => window.vindra.frameTimes());  // from here on
+  let error = existsSync(script) ? null : new Error(`no ${script}`);
+  if (!error) await playScript(app, readFileSync(script, 'utf8'), look).catch((e) => { error = e; });
+  await takeFrameTimes();
+  await sleep(500);
+  await see();
+  return { touched: [...touched], frames, error };
 }
 
 async function openApp(browser, query = '') {
@@ -197,14 +254,20 @@ try {
   check(!home.log.some((l) => l.includes('vindra_android.json: Error')), 'the remote information beside the page is fetched');
   await app.page.screenshot({ path: join(out, 'home.png') });
 
+  const only = process.argv.slice(2);
   const toys = home.objects.filter((o) => o.components.includes('ButtonUI')).map((o) => ({
     scene: o.fields.ButtonUI.nameChange, card: o.path,
   }));
   check(toys.length > 0, `the home menu shows ${toys.length} toy cards`);
+  const audioState = () => app.page.evaluate(() => window.vindra.audioState());
+  const silentAtBoot = await audioState();
 
   // Vibration follows the switch, and the record survives a reload.
   const vibrating = toys.find((t) => t.scene === 'Game_63') || toys[0];
   await app.openToy(vibrating);
+  // Whether it waited cannot be told here: puppeteer's evaluate counts as a gesture to chromium.
+  check(await until('audio', async () => (await audioState()) === 'running', 5),
+        `audio runs after the first touch (${silentAtBoot} at boot)`);
   await sleep(1000);
   const counts = async () => {
     const dump = await app.dump();
@@ -247,36 +310,16 @@ try {
   await app.tapPath('PlayView/btn_Home');
 
   // Every toy from its card.
-  let audioChecked = false;
-  for (const toy of toys) {
+  for (const toy of toys.filter((t) => !only.length || only.includes(t.scene))) {
     if (!check(await app.openToy(toy), `${toy.scene} opens from its card`)) continue;
-    await sleep(300);
-    const a = objectStates(await app.dump());
-    await sleep(1000);
-    const b = objectStates(await app.dump());
-    await app.tap(await app.at(0.5, 0.5));
-    if (!audioChecked) {
-      audioChecked = true;
-      check(await until('audio', async () => (await app.page.evaluate(() => window.vindra.audioState())) === 'running', 5),
-            'audio starts on the first touch');
-    }
-    await app.drag(await app.at(0.3, 0.45), await app.at(0.7, 0.55));
-    await app.tap(await app.at(0.4, 0.6));
-    await app.drag(await app.at(0.5, 0.3), await app.at(0.5, 0.7));
-    await sleep(1000);
-    const c = objectStates(await app.dump());
-    const idle = new Set(changedPaths(a, b));
-    const touched = changedPaths(b, c).filter((p) => !idle.has(p));
+    const { touched, frames, error } = await playToy(app, toy.scene);
+    check(!error, `${toy.scene} plays its script on the page${error ? ': ' + error.message : ''}`);
     check(touched.length > 0, `taps and drags change ${toy.scene} (${touched.slice(0, 3).join(', ')})`);
 
-    await app.page.evaluate(() => window.vindra.frameTimes());  // from here on
-    for (let i = 0; i < 3; i++) await app.drag(await app.at(0.25, 0.4 + 0.1 * i), await app.at(0.75, 0.5), 700);
-    await sleep(500);
-    const times = await app.page.evaluate(() => window.vindra.frameTimes());
     report.toys[toy.scene] = {
-      frames: times.interval.length,
-      stepP50: percentile(times.step, 0.5), stepP99: percentile(times.step, 0.99),
-      intervalP50: percentile(times.interval, 0.5), intervalP99: percentile(times.interval, 0.99),
+      frames: frames.interval.length,
+      stepP50: percentile(frames.step, 0.5), stepP99: percentile(frames.step, 0.99),
+      intervalP50: percentile(frames.interval, 0.5), intervalP99: percentile(frames.interval, 0.99),
     };
     await app.page.screenshot({ path: join(out, `${toy.scene}.png`) });
     await app.tapPath('PlayView/btn_Home');
