@@ -20,6 +20,7 @@ AppContent MakeAppContent(std::vector<ToyEntry> toys) {
     content.scenes.push_back({toy.info.sceneName, std::move(toy.build)});
     content.toys.push_back(std::move(toy.info));
     for (ClipRecipe& recipe : toy.clips) content.clips.push_back(std::move(recipe));
+    for (ImageCache::NamedDraw& picture : toy.pictures) content.pictures.push_back(std::move(picture));
   }
   return content;
 }

@@ -43,6 +43,13 @@ std::optional<vec2> ObjectOnScreen(GameObject& object) {
   return vec2(screen);
 }
 
+// Card icons first: the home menu shows them soonest. Then the toys' own pictures.
+void WarmPicturesInBackground(std::vector<ImageCache::NamedDraw> toyPictures) {
+  std::vector<ImageCache::NamedDraw> pictures = ToyCardIcons();
+  for (ImageCache::NamedDraw& picture : toyPictures) pictures.push_back(std::move(picture));
+  ProceduralImages::Cache().WarmInBackground(std::move(pictures));
+}
+
 }  // namespace
 
 AppSession::AppSession(const CommandLine& options, Output output, AppContent content) {
@@ -67,6 +74,7 @@ AppSession::AppSession(const CommandLine& options, Output output, AppContent con
   if (!options.remoteUrl.empty()) settings.SetRemoteUrl(options.remoteUrl);
   AppSettings::Install(*_engine, std::move(settings));
   InstallSystems(output);
+  WarmPicturesInBackground(std::move(content.pictures));
 
   ScenarioRunner::Hooks hooks;
   hooks.loading = [this] { return ShellIsLoading(); };
@@ -119,7 +127,6 @@ void AppSession::InstallSystems(Output output) {
   e.AddSystem<HapticSystem>();
   e.AddSystem<LocalNotifications>(e.application.dataDir);
   Clips::WarmAllInBackground();
-  WarmToyCardIcons();
 }
 
 bool AppSession::ShellIsLoading() {

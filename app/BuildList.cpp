@@ -2,12 +2,16 @@
 #include "app/BuildList.h"
 
 #include "toys/Game_10/Game_10.h"
+#include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_16/Game_16.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
 #include "toys/Game_36/Game_36.h"
+#include "toys/Game_38/Game_38.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
+#include "toys/Game_51/Game_51.h"
 #include "toys/Game_54/Game_54.h"
 #include "toys/Game_56/Game_56.h"
 #include "toys/Game_57/Game_57.h"
@@ -39,6 +43,10 @@ std::vector<ToyEntry> AllToys() {
       Game_60Toy(),
       Game_56Toy(),
       Game_54Toy(),
+      Game_11Toy(),
+      Game_38Toy(),
+      Game_51Toy(),
+      Game_16Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

@@ -121,11 +121,11 @@ void BuildHomeMenuScene(Scene&) {
   MakeToyGrid(canvas->transform());
 }
 
-void WarmToyCardIcons() {
-  std::vector<std::pair<std::string, ImageCache::Draw>> icons;
+std::vector<ImageCache::NamedDraw> ToyCardIcons() {
+  std::vector<ImageCache::NamedDraw> icons;
   for (const ToyInfo& toy : ToyCatalog::All())
     if (toy.drawIcon) icons.emplace_back(CardIconName(toy), CardIconDraw(toy));
-  ProceduralImages::Cache().WarmInBackground(std::move(icons));
+  return icons;
 }
 
 }  // namespace vindra

@@ -26,8 +26,9 @@ MonkeyReport Report(AppSession& session, MonkeyWatch& watch, double playedSecond
   watch.Finish();
   return {watch.Faults(),          playedSeconds,
           session.engine().time.frameCount, watch.Visits(),
-          watch.PeakObjects(),     watch.SettledObjects(),
-          watch.LastVisitObjects(), watch.LongestFrameSeconds()};
+          watch.ToysVisited(),     watch.PeakObjects(),
+          watch.SettledObjects(),  watch.LastVisitObjects(),
+          watch.LongestFrameSeconds()};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct MonkeyReport {
   double playedSeconds = 0;         // simulated seconds of play in the toys
   int64_t frames = 0;
   int visits = 0;                   // times a toy was opened
+  std::vector<std::string> toysVisited;  // in order, each once for a run of visits to it
   int peakObjects = 0;
   int settledObjects = 0;     // once the first visit had settled
   int lastVisitObjects = 0;   // at the end of the last visit

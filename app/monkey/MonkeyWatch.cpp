@@ -118,6 +118,7 @@ void MonkeyWatch::SampleObjects() {
   if (toyOpen && !_inVisit) {
     _inVisit = true;
     ++_visits;
+    if (_toysVisited.empty() || _toysVisited.back() != _toy) _toysVisited.push_back(_toy);
     _visitCounts.clear();
   } else if (!toyOpen && _inVisit) {
     EndVisit();

@@ -35,6 +35,8 @@ class MonkeyWatch {
   void Finish();
   const std::vector<MonkeyFault>& Faults() const { return _faults; }
   int Visits() const { return _visits; }
+  // The toys opened, in order, each once for a run of visits to it.
+  const std::vector<std::string>& ToysVisited() const { return _toysVisited; }
   int PeakObjects() const { return _peakObjects; }
   // Objects once the first visit had settled, and at the last sample of a visit: their difference
   // is the drift a long soak reports.
@@ -56,6 +58,7 @@ class MonkeyWatch {
   bool _posesBroken = false;
   bool _inVisit = false;
   int _visits = 0;
+  std::vector<std::string> _toysVisited;
   std::vector<int> _visitCounts;  // sampled while the toy is open
   int _framesAtHome = 0;
   std::vector<int> _homeCounts;   // one a stay on the home menu, once it has settled

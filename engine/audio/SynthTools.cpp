@@ -110,6 +110,26 @@ void AddNoiseBurst(std::vector<float>& out, size_t start, Noise& noise, const No
   }
 }
 
+Sway::Sway(float rateHz, float depth, float phase) : _depth(depth) {
+  // Ratios near no simple fraction, weights that sum to 1.
+  constexpr double kRatios[] = {1.0, 1.618034, 2.718282}, kWeights[] = {0.5, 0.3, 0.2}, kPhases[] = {0, 2.1, 4.2};
+  for (size_t i = 0; i < _rotors.size(); ++i) {
+    const double step = kTwoPiPrecise * rateHz * kRatios[i] / kRate, start = phase + kPhases[i];
+    _rotors[i] = {std::cos(start), std::sin(start), std::cos(step), std::sin(step), kWeights[i]};
+  }
+}
+
+float Sway::Next() {
+  double sum = 0;
+  for (Rotor& r : _rotors) {
+    sum += r.weight * r.im;
+    const double re = r.re * r.cosStep - r.im * r.sinStep;
+    r.im = r.re * r.sinStep + r.im * r.cosStep;
+    r.re = re;
+  }
+  return float(1.0 + _depth * sum);
+}
+
 std::vector<float> MakeSeamless(const std::vector<float>& source, size_t loopLength) {
   assert(source.size() > loopLength && "MakeSeamless needs a tail after the loop to crossfade over its start");
   const size_t fade = std::min(source.size() - loopLength, loopLength);
@@ -125,6 +145,14 @@ void FinishOneShot(std::vector<float>& samples, float peakDb, float fadeOutSecon
   assert(peakDb <= -3.0f && "clips stay gentle: peaks at -3 dBFS at most");
   FadeEdges(samples, 0.0005f, fadeOutSeconds);
   if (const float peak = Peak(samples); peak > 0) Scale(samples, DbToGain(peakDb) / peak);
+}
+
+void SoftenPeaks(std::vector<float>& samples, float kneeDb) {
+  const float knee = Rms(samples) * DbToGain(kneeDb);
+  if (knee <= 0) return;
+  for (float& s : samples)
+    if (const float level = std::abs(s); level > knee)
+      s = std::copysign(knee + knee * std::tanh((level - knee) / knee), s);
 }
 
 void FinishLoop(std::vector<float>& samples, float rmsDb, float peakDb) {

@@ -1,6 +1,7 @@
 // Building blocks shared by the clip recipes: tones, noise bursts, envelopes, level and loop finishing.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <numbers>
 #include <vector>
@@ -76,6 +77,21 @@ class SweptFilter {
   StateVariableFilter _filter;
 };
 
+// A slow, irregular swell around 1, within 1 ± depth: three sines at unrelated rates, so that wind,
+// rain or a stream never pulse at one beat. Each call advances it by one sample.
+class Sway {
+ public:
+  Sway(float rateHz, float depth, float phase = 0);
+  float Next();
+
+ private:
+  struct Rotor {
+    double re, im, cosStep, sinStep, weight;
+  };
+  std::array<Rotor, 3> _rotors;
+  double _depth;
+};
+
 // Calls `sampleAt(seconds)` once per sample, in order (it may keep state), for `seconds` of sound.
 template <class SampleAt>
 std::vector<float> Render(double seconds, SampleAt&& sampleAt) {
@@ -100,6 +116,10 @@ std::vector<float> RenderSeamless(double loopSeconds, SampleAt&& sampleAt) {
 // The last step of every one-shot: raised-cosine fades at both ends (no click at start or stop),
 // then the peak set to `peakDb` (dBFS, ≤ -3). Silence stays silent.
 void FinishOneShot(std::vector<float>& samples, float peakDb, float fadeOutSeconds = 0.01f);
+// Rounds off the rare peaks that stand far above a sound's body (clicks, crackles), so that it can
+// sit as loud as a steady sound without them piercing: a level `kneeDb` over the RMS bends smoothly
+// towards twice that level, which no peak passes; below the knee nothing changes.
+void SoftenPeaks(std::vector<float>& samples, float kneeDb);
 // The last step of every loop: scaled towards `rmsDb`, but never so far that the peak passes `peakDb`.
 void FinishLoop(std::vector<float>& samples, float rmsDb, float peakDb);
 

@@ -1,7 +1,10 @@
 // The seeded random source of the engine (PCG32): the same seed gives the same draws everywhere.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -22,6 +25,10 @@ class RandomSource {
   vec3 InsideUnitSphere();
   vec3 OnUnitSphere();
   vec2 InsideUnitCircle();
+  // Up to `count` items of `pool`, none twice: each drawn uniformly from those still left, in
+  // the order drawn (cards dealt onto spots).
+  template <class T>
+  std::vector<T> DrawWithoutRepeats(std::vector<T> pool, size_t count);
 
  private:
   uint64_t _state = 0;
@@ -38,7 +45,22 @@ class Random {
   static vec3 InsideUnitSphere();
   static vec3 OnUnitSphere();
   static vec2 InsideUnitCircle();
+  template <class T>
+  static std::vector<T> DrawWithoutRepeats(std::vector<T> pool, size_t count) {
+    return Source().DrawWithoutRepeats(std::move(pool), count);
+  }
   static RandomSource& Source();
 };
+
+template <class T>
+std::vector<T> RandomSource::DrawWithoutRepeats(std::vector<T> pool, size_t count) {
+  std::vector<T> drawn;
+  while (drawn.size() < count && !pool.empty()) {
+    const auto index = static_cast<std::ptrdiff_t>(Range(0, static_cast<int>(pool.size())));
+    drawn.push_back(std::move(pool[static_cast<size_t>(index)]));
+    pool.erase(pool.begin() + index);
+  }
+  return drawn;
+}
 
 }  // namespace vindra

@@ -21,6 +21,10 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   bool mouse = false;  // the mouse's left button stands in for this finger (a desktop); toys
                        // that answer only real fingers skip it
+
+  // Touched down or slid this frame: what a toy that answers fresh contact reads, skipping
+  // fingers that rest, lift or were cancelled.
+  bool BeganOrMoved() const { return phase == TouchPhase::Began || phase == TouchPhase::Moved; }
 };
 
 class InputState {

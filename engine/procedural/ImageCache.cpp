@@ -22,7 +22,7 @@ std::shared_ptr<const Image> ImageCache::Get(const std::string& name, const Draw
   return entry.image;
 }
 
-void ImageCache::WarmInBackground(std::vector<std::pair<std::string, Draw>> images) {
+void ImageCache::WarmInBackground(std::vector<NamedDraw> images) {
   _warmer.Finish();
   if (images.empty()) return;
   _warmer.Start([this, images = std::move(images), next = size_t(0)]() mutable {

@@ -20,6 +20,7 @@ namespace vindra {
 class ImageCache {
  public:
   using Draw = std::function<Image()>;
+  using NamedDraw = std::pair<std::string, Draw>;
 
   ImageCache() = default;
   // Stops a running warm-up after its current image and waits for it.
@@ -31,7 +32,7 @@ class ImageCache {
   std::shared_ptr<const Image> Get(const std::string& name, const Draw& draw);
   // Draws these in the background (a thread, or slices between frames where the build has no
   // worker threads), one after another; a warm-up already running is finished first.
-  void WarmInBackground(std::vector<std::pair<std::string, Draw>> images);
+  void WarmInBackground(std::vector<NamedDraw> images);
   // Blocks until a started warm-up has finished (tests; the app need never wait).
   void WaitForWarmUp();
   size_t DrawnCount() const;

@@ -73,4 +73,20 @@ std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps) {
   return out;
 }
 
+std::vector<vec2> TeardropOutline(float radius, float tipHeight, int steps) {
+  const float reach = std::acos(std::clamp(radius / std::max(tipHeight, radius), 0.0f, 1.0f));
+  std::vector<vec2> out{{0, tipHeight}};
+  for (int i = 0; i <= steps; ++i) {
+    const float a = Math::Pi / 2 + reach + (2 * Math::Pi - 2 * reach) * static_cast<float>(i) / static_cast<float>(steps);
+    out.push_back(radius * vec2(std::cos(a), std::sin(a)));
+  }
+  return out;
+}
+
+std::vector<vec2> PlacedOutline(std::vector<vec2> outline, vec2 at, float degrees, float scale) {
+  const float c = std::cos(degrees * Math::Deg2Rad), s = std::sin(degrees * Math::Deg2Rad);
+  for (vec2& p : outline) p = at + scale * vec2(c * p.x - s * p.y, s * p.x + c * p.y);
+  return outline;
+}
+
 }  // namespace vindra

@@ -18,5 +18,10 @@ std::vector<vec2> HeartOutline(float width = 1.0f, int samples = 64);
 std::vector<vec2> GearOutline(int teeth = 12, float outerRadius = 0.5f, float rootRadius = 0.4f);
 // A rectangle centred on the origin with quarter-circle corners of `steps` segments each.
 std::vector<vec2> RoundedRectOutline(vec2 size, float cornerRadius, int steps = 6);
+// A drop: a circle of `radius` round the origin drawn up into a tip straight above it, at
+// `tipHeight` (more than the radius), by the two lines that touch the circle.
+std::vector<vec2> TeardropOutline(float radius, float tipHeight, int steps = 40);
+// `outline` scaled by `scale`, turned `degrees` counter-clockwise about the origin, then moved to `at`.
+std::vector<vec2> PlacedOutline(std::vector<vec2> outline, vec2 at, float degrees = 0.0f, float scale = 1.0f);
 
 }  // namespace vindra

@@ -3,6 +3,8 @@
 
 #include "engine/render/GlApi.h"
 
+#include "engine/image/MipLevel.h"
+
 namespace vindra {
 
 namespace {
@@ -18,19 +20,33 @@ void ApplySampling(const TextureOptions& o) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-// Image rows start at the bottom, as GL's texture rows do (v = 0), so no flip is needed.
+void UploadLevel(const Image& image, int level, bool resized) {
+  if (resized) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+  }
+}
+
+// Image rows start at the bottom, as GL's texture rows do (v = 0), so no flip is needed. Mip levels
+// are made here rather than by glGenerateMipmap: a software rasteriser compiles its mipmap blit on
+// first use, which made a toy's first frame some 80 ms longer.
 void Upload(GlTexture& texture, const Image& image) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  ivec2 size{image.width, image.height};
-  if (size == texture.size) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    texture.size = size;
+  const ivec2 size{image.width, image.height};
+  const bool resized = size != texture.size;
+  texture.size = size;
+  UploadLevel(image, 0, resized);
+  const int levels = texture.options.mipmaps ? MipLevelCount(size.x, size.y) : 1;
+  Image level;
+  for (int i = 1; i < levels; ++i) {
+    level = HalfSizeLevel(i == 1 ? image : level);
+    UploadLevel(level, i, resized);
   }
-  if (texture.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 

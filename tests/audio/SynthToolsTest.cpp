@@ -1,6 +1,7 @@
 // The synthesis building blocks: seeded noise, the filter's three outputs and loop crossfading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +86,42 @@ TEST(FinishLoop, HoldsThePeakBelowItsLimit) {
   samples[100] = 4.0f;  // a spike that RMS targeting alone would push far past the limit
   synth::FinishLoop(samples, -6, -12);
   EXPECT_NEAR(test::Peak(samples), synth::DbToGain(-12), 1e-4f);
+}
+
+TEST(SoftenPeaks, LeavesTheBodyAndBoundsTheSpikesAtTwiceTheKnee) {
+  std::vector<float> samples = Sine(440, 1.0);
+  for (float& s : samples) s *= 0.1f;
+  samples[100] = 0.9f;
+  samples[200] = -0.9f;
+  const std::vector<float> before = samples;
+  const float knee = test::Rms(samples) * synth::DbToGain(12);
+  synth::SoftenPeaks(samples, 12);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (std::abs(before[i]) <= knee) {
+      ASSERT_EQ(samples[i], before[i]) << i;
+    } else {
+      ASSERT_GT(std::abs(samples[i]), knee) << "stays above the knee, in order";
+      ASSERT_LT(std::abs(samples[i]), 2 * knee) << i;
+      ASSERT_EQ(std::signbit(samples[i]), std::signbit(before[i])) << i;
+    }
+  }
+  EXPECT_LT(test::Peak(samples), 0.9f);
+}
+
+TEST(Sway, WandersWithinItsDepthWithoutOneBeat) {
+  synth::Sway sway(2, 0.3f);
+  std::vector<float> values(synth::SampleCount(10.0));
+  for (float& v : values) v = sway.Next();
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  EXPECT_GE(*low, 0.7f);
+  EXPECT_LE(*high, 1.3f);
+  EXPECT_GT(*high - *low, 0.3f) << "it does move";
+  // A single sine would come back to its start after one period (0.5 s); the sum does not.
+  const size_t period = synth::SampleCount(0.5);
+  float largestDrift = 0;
+  for (size_t i = 0; i + period < values.size(); i += 997)
+    largestDrift = std::max(largestDrift, std::abs(values[i + period] - values[i]));
+  EXPECT_GT(largestDrift, 0.1f);
 }
 
 }  // namespace

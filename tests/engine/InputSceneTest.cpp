@@ -1,8 +1,11 @@
 // Input frames and phases, scene loading in replace mode, persistent objects and the random source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "engine/core/Objects.h"
 #include "support/EngineFixture.h"
@@ -60,16 +63,20 @@ TEST_F(InputSceneTest, TouchPhasesAndOnlyFingerZeroDrivesThePointer) {
   Frames(1);
   ASSERT_EQ(Input::TouchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::GetTouch(0).BeganOrMoved());
   EXPECT_FALSE(Input::GetMouseButton(0));
   Frames(1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_FALSE(Input::GetTouch(0).BeganOrMoved());
   QueueTouch(1, TouchPhase::Moved, {8, 9});
   Frames(1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_TRUE(Input::GetTouch(0).BeganOrMoved());
   EXPECT_EQ(Input::GetTouch(0).deltaPosition, vec2(3, 4));
   QueueTouch(1, TouchPhase::Ended, {8, 9});
   Frames(1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_FALSE(Input::GetTouch(0).BeganOrMoved());
   Frames(1);
   EXPECT_EQ(Input::TouchCount(), 0);
 }
@@ -205,6 +212,24 @@ TEST(RandomSourceTest, RangesFollowTheirBoundsAndSeedsRepeat) {
   EXPECT_TRUE(sawMin && sawMaxMinusOne);
   EXPECT_EQ(a.Range(5, 5), 5);
   EXPECT_EQ(a.Range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(RandomSourceTest, DrawsWithoutRepeatsAreDistinctUniformAndStopWhenThePoolRunsOut) {
+  const std::vector<int> spots{0, 1, 2, 3, 4, 5};
+  RandomSource source(7), again(7);
+  std::vector<int> firstDrawn(spots.size(), 0);
+  for (int deal = 0; deal < 6000; ++deal) {
+    const std::vector<int> drawn = source.DrawWithoutRepeats(spots, 4);
+    ASSERT_EQ(drawn, again.DrawWithoutRepeats(spots, 4));
+    ASSERT_EQ(drawn.size(), 4u);
+    ASSERT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 4u);
+    ++firstDrawn[static_cast<size_t>(drawn[0])];
+  }
+  for (int count : firstDrawn) EXPECT_NEAR(count, 1000, 120);  // about five standard deviations
+  std::vector<int> all = source.DrawWithoutRepeats(spots, 10);
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(all, spots);
+  EXPECT_TRUE(source.DrawWithoutRepeats(std::vector<int>{}, 3).empty());
 }
 
 }  // namespace

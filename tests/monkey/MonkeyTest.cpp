@@ -57,7 +57,10 @@ TEST(MonkeyJourney, EveryToyFromItsHomeCardAndBackHome) {
   auto session = Session(MakeAppContent(AllToys()));
   const MonkeyReport report = JourneyAsMonkey(*session, scenes, kSeed, kJourneySecondsEach);
   EXPECT_TRUE(report.faults.empty()) << DescribeFaults(report);
-  EXPECT_EQ(report.visits, static_cast<int>(scenes.size()));
+  // A stray tap on the overlay's home button or on the banner may leave a toy early; the monkey
+  // then comes back to it, so a toy may take more than one visit.
+  EXPECT_EQ(report.toysVisited, scenes);
+  EXPECT_GE(report.visits, static_cast<int>(scenes.size()));
   EXPECT_EQ(session->engine().scenes.ActiveScene().Name(), "Home");
 }
 

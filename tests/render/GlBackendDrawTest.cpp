@@ -91,6 +91,23 @@ TEST_P(GlDraw, TexturedQuadSamplesWithScaleAndOffset) {
   EXPECT_TRUE(ColorNear(shifted.GetPixel(48, 16), Colors::red));
 }
 
+// A texture drawn far smaller than its texels samples its smaller levels: a fine checker reads as
+// its mean grey, and a painted update replaces every level.
+TEST_P(GlDraw, MipmappedTextureSeenSmallShowsItsMeanColour) {
+  Image checker(64, 64, Colors::black);
+  for (int y = 0; y < 64; ++y)
+    for (int x = (y + 1) % 2; x < 64; x += 2) checker.SetPixel(x, y, Colors::white);
+  TextureHandle texture = backend->CreateTexture(checker, {true, true, true});
+  MeshHandle quad = backend->CreateMesh(Quad(2.0f), false);
+  MaterialState material = Material(ShaderKind::Unlit, Colors::white);
+  material.texture = texture;
+  material.textureScale = {16, 16};
+  EXPECT_TRUE(ColorNear(Centre(Render(OneCamera({Item(quad, {0, 0, 0}, material)}))), Color(0.5f, 0.5f, 0.5f, 1)));
+
+  backend->UpdateTexture(texture, Image(64, 64, Colors::red));
+  EXPECT_TRUE(ColorNear(Centre(Render(OneCamera({Item(quad, {0, 0, 0}, material)}))), Colors::red));
+}
+
 // Unlit draws take a plainer program when they have no texture, or a white material with no
 // emission; every one of them draws what the full computation gives.
 TEST_P(GlDraw, UnlitProgramVariantsMatchTheFullComputation) {

@@ -123,16 +123,6 @@ GameObject* MakeBreakables(Camera& camera) {
   return holder;
 }
 
-// The pop counter, a pill below the overlay's buttons; returns its label.
-Text* MakeCounter(Transform& canvas) {
-  RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
-  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
-  MakeShadow(group->transform(), pill, 42, 0.12f);
-  UiImage* panel = MakePanel("Counter", group->transform(), pill, Color(1, 1, 1, 0.8f), 42);
-  return MakeLabel("_txtShow", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 76}}, "0", 44,
-                   Hex(0x7a6a96), TextAnchor::MiddleCenter, true);
-}
-
 void MakeTabs(Transform& canvas, Camera& camera, GameObject& breakables, GameObject& counter) {
   const Placement tray{{0.5f, 0}, {0.5f, 0}, {0, 190}, {520, 104}};
   UiImage* panel = MakeTray("TabTray", canvas, tray);
@@ -189,7 +179,7 @@ void BuildBubbleFieldScene(Scene&) {
     if (root->name == "Backdrop") root->transform().SetParent(&camera->transform(), true);
 
   Canvas* canvas = CreateCanvas("BubbleFieldCanvas");
-  Text* counter = MakeCounter(canvas->transform());
+  Text* counter = MakeCounterPill(canvas->transform());
   MakeBubbleField(*camera, *counter);
   GameObject* breakables = MakeBreakables(*camera);
   GameObject& counterGroup = counter->transform().Parent()->Parent()->gameObject();

@@ -3,11 +3,13 @@
 
 #include "toys/Game_54/PumpSounds.h"
 #include "toys/Game_54/scene.h"
+#include "toys/Kit/BalloonPictures.h"
 
 namespace vindra {
 
 ToyEntry Game_54Toy() {
-  return {{"Game_54", "Balloon Pump", Hex(0xa9d8f5), DrawBalloonPumpIcon}, BuildBalloonPumpScene, PumpSounds()};
+  return {{"Game_54", "Balloon Pump", Hex(0xa9d8f5), DrawBalloonPumpIcon}, BuildBalloonPumpScene, PumpSounds(),
+          BalloonPictureDraws(false)};
 }
 
 }  // namespace vindra

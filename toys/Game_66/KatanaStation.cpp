@@ -6,13 +6,12 @@
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/procedural/BoxShapes.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/UiSprites.h"
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_66/GameManager.h"
 #include "toys/Game_66/KatanaFeed.h"
 #include "toys/Game_66/SliceProps.h"
 #include "toys/Game_66/SliceVolumes.h"
+#include "toys/Kit/ToySlider.h"
 #include "ui/ShellStyle.h"
 
 namespace vindra {
@@ -64,31 +63,6 @@ GameObject* MakeKatanaBox(float depth) {
   return box;
 }
 
-// A slider with a soft track, a filled part and a round handle.
-Slider* MakeSlider(const std::string& name, Transform& parent, const Placement& at, Slider::Direction direction) {
-  UiImage* track = MakePanel(name, parent, at, ShellStyle::accentSoft, 14);
-  auto* slider = track->gameObject().AddComponent<Slider>();
-  slider->direction = direction;
-  RectTransform* fillArea = CreateRect("FillArea", track->transform());
-  fillArea->StretchToParent();
-  UiImage* fill = CreateWidget<UiImage>("Fill", fillArea->transform());
-  fill->SetSprite(UiSprites::RoundedRect(14));
-  fill->color = ShellStyle::accent;
-  fill->GetComponent<RectTransform>()->sizeDelta = vec2(0);
-  UiImage* handle = CreateWidget<UiImage>("Handle", track->transform());
-  handle->SetSprite(UiSprites::Circle());
-  handle->color = ShellStyle::paper;
-  // Across the track the handle's anchors span it: it reaches past it to a round 84 units.
-  constexpr float kHandle = 84;
-  const float across = kHandle - (direction == Slider::Direction::LeftToRight ? at.size.y : at.size.x);
-  handle->GetComponent<RectTransform>()->sizeDelta =
-      direction == Slider::Direction::LeftToRight ? vec2(kHandle, across) : vec2(across, kHandle);
-  MakePanel("Dot", handle->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {30, 30}}, ShellStyle::accent, 15);
-  slider->fillRect = fill->GetComponent<RectTransform>();
-  slider->handleRect = handle->GetComponent<RectTransform>();
-  return slider;
-}
-
 }  // namespace
 
 void MakeKatanaStation(float depth, Transform& controls) {
@@ -99,11 +73,11 @@ void MakeKatanaStation(float depth, Transform& controls) {
   manager->_box = MakeKatanaBox(depth);
 
   // The block along the bottom, the katana up the right edge, each with its word.
-  Slider* box = MakeSlider("BoxSlider", controls, {{0.5f, 0}, {0.5f, 0.5f}, {-30, 290}, {520, 28}},
+  Slider* box = MakeToySlider("BoxSlider", controls, {{0.5f, 0}, {0.5f, 0.5f}, {-30, 290}, {520, 28}},
                            Slider::Direction::LeftToRight);
   MakeLabel("txt_Box", controls, {{0.5f, 0}, {0.5f, 0.5f}, {-30, 345}, {520, 40}}, "Slide the block", 28,
             ShellStyle::softInk);
-  Slider* katana = MakeSlider("KatanaSlider", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 40}, {28, 560}},
+  Slider* katana = MakeToySlider("KatanaSlider", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 40}, {28, 560}},
                               Slider::Direction::BottomToTop);
   katana->SetValueWithoutNotify(1);
   MakeLabel("txt_Katana", controls, {{1, 0.5f}, {0.5f, 0.5f}, {-62, 404}, {140, 40}}, "Katana", 28, ShellStyle::softInk);

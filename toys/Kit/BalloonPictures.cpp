@@ -122,17 +122,35 @@ Image PaintBalloon(Color rubber, Pattern pattern, bool string) {
   return image;
 }
 
-}  // namespace
+std::string CacheName(const std::string& name, bool strings) { return strings ? name + " on a string" : name; }
 
-std::vector<BalloonPicture> MakeBalloonPictures(bool strings) {
-  std::vector<BalloonPicture> pictures;
+// Visits every picture: its name, its rubber's colour and how it is painted.
+template <typename Visit>
+void ForEachBalloon(bool strings, const Visit& visit) {
   for (const Pattern look : {Pattern::Plain, Pattern::Dots})
     for (const Rubber& rubber : kRubbers) {
       const Pattern pattern = look == Pattern::Plain ? Pattern::Plain : rubber.pattern;
       const std::string name = std::string("Balloon ") + rubber.name + (pattern == Pattern::Plain ? "" : " patterned");
       const Color color = Hex(rubber.rgb);
-      pictures.push_back({Texture::Make(PaintBalloon(color, pattern, strings), name, {true, true, false}), color});
+      visit(name, color, [=] { return PaintBalloon(color, pattern, strings); });
     }
+}
+
+}  // namespace
+
+std::vector<ImageCache::NamedDraw> BalloonPictureDraws(bool strings) {
+  std::vector<ImageCache::NamedDraw> draws;
+  ForEachBalloon(strings, [&](const std::string& name, Color, ImageCache::Draw draw) {
+    draws.emplace_back(CacheName(name, strings), std::move(draw));
+  });
+  return draws;
+}
+
+std::vector<BalloonPicture> MakeBalloonPictures(bool strings) {
+  std::vector<BalloonPicture> pictures;
+  ForEachBalloon(strings, [&](const std::string& name, Color color, const ImageCache::Draw& draw) {
+    pictures.push_back({Texture::Make(*ProceduralImages::Get(CacheName(name, strings), draw), name, {true, true, false}), color});
+  });
   return pictures;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture.h"
+#include "engine/procedural/ImageCache.h"
 #include "engine/procedural/ImageDraw.h"
 
 namespace vindra {
@@ -26,8 +27,11 @@ struct BalloonPicture {
   Color color;  // the rubber's colour, for what flies off when it pops
 };
 
-// Every colour once plain and once patterned; with `strings`, each hangs on a curly string.
+// Every colour once plain and once patterned; with `strings`, each hangs on a curly string. Each
+// is painted once a run, taken from ProceduralImages; give BalloonPictureDraws to the toy's entry
+// so that they are painted in the background at start.
 std::vector<BalloonPicture> MakeBalloonPictures(bool strings);
+std::vector<ImageCache::NamedDraw> BalloonPictureDraws(bool strings);
 std::vector<std::shared_ptr<Texture>> PicturesOf(const std::vector<BalloonPicture>& balloons);
 
 // The rubber colour given with `picture` (colors[i] belongs to pictures[i]); white when not found.

@@ -1,4 +1,4 @@
-// Trays and swatch rows.
+// Trays, swatch rows and the counter pill.
 #include "toys/Kit/ToyTrays.h"
 
 namespace vindra {
@@ -17,6 +17,15 @@ void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::funct
     const UiImage* image = swatch->GetComponent<UiImage>();
     swatch->onClick.AddListener([onPick, image] { onPick(image); });
   }
+}
+
+Text* MakeCounterPill(Transform& canvas) {
+  RectTransform* group = Fill(*CreateRect("CounterGroup", canvas));
+  const Placement pill{{0.5f, 1}, {0.5f, 1}, {0, -150}, {200, 84}};
+  MakeShadow(group->transform(), pill, 42, 0.12f);
+  UiImage* panel = MakePanel("Counter", group->transform(), pill, Color(1, 1, 1, 0.8f), 42);
+  return MakeLabel("_txtShow", panel->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 76}}, "0", 44,
+                   Hex(0x7a6a96), TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace vindra

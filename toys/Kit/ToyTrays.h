@@ -1,5 +1,5 @@
-// The rounded trays that hold a toy's controls above the banner, and the row of colour swatches
-// that the press toys put in one.
+// The rounded trays that hold a toy's controls above the banner, the row of colour swatches that
+// the press toys put in one, and the counter pill under the overlay's buttons.
 #pragma once
 
 #include <functional>
@@ -21,5 +21,8 @@ UiImage* MakeTray(const std::string& name, Transform& parent, const Placement& p
 // the swatch's image (its colour) to `onPick`.
 void MakeSwatchRow(Transform& tray, std::span<const Swatch> swatches, std::function<void(const UiImage*)> onPick,
                    float spacing = 96);
+// A pill showing "0", centred below the overlay's buttons, in a group that fills `canvas`
+// ("CounterGroup/Counter/_txtShow"); returns its label.
+Text* MakeCounterPill(Transform& canvas);
 
 }  // namespace vindra

@@ -31,6 +31,18 @@ TEST(BalloonPictures, EachIsNamedOnceWithAnOpaqueBodyClearCornersAndAStringOnlyW
   }
 }
 
+// What the entry warms at start is what the scene takes: nothing is painted again on opening.
+TEST(BalloonPictures, WarmedDrawsAreTheOnesTheSceneTakes) {
+  for (const bool strings : {true, false}) {
+    const std::vector<ImageCache::NamedDraw> draws = BalloonPictureDraws(strings);
+    EXPECT_EQ(draws.size(), 12u);
+    for (const auto& [name, draw] : draws) ProceduralImages::Get(name, draw);
+    const size_t painted = ProceduralImages::Cache().DrawnCount();
+    MakeBalloonPictures(strings);
+    EXPECT_EQ(ProceduralImages::Cache().DrawnCount(), painted) << (strings ? "on strings" : "plain");
+  }
+}
+
 class RandomPicture : public test::EngineFixture {};
 
 TEST_F(RandomPicture, ComesFromTheListAndAnEmptyListChangesNothing) {
