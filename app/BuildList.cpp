@@ -4,21 +4,29 @@
 #include "toys/Game_10/Game_10.h"
 #include "toys/Game_11/Game_11.h"
 #include "toys/Game_12/Game_12.h"
+#include "toys/Game_13/Game_13.h"
+#include "toys/Game_15/Game_15.h"
 #include "toys/Game_16/Game_16.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
+#include "toys/Game_27/Game_27.h"
+#include "toys/Game_28/Game_28.h"
+#include "toys/Game_29/Game_29.h"
 #include "toys/Game_36/Game_36.h"
+#include "toys/Game_37/Game_37.h"
 #include "toys/Game_38/Game_38.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
 #include "toys/Game_51/Game_51.h"
 #include "toys/Game_54/Game_54.h"
+#include "toys/Game_55/Game_55.h"
 #include "toys/Game_56/Game_56.h"
 #include "toys/Game_57/Game_57.h"
 #include "toys/Game_60/Game_60.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
+#include "toys/Game_67/Game_67.h"
 #include "toys/Game_70/Game_70.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
@@ -47,6 +55,14 @@ std::vector<ToyEntry> AllToys() {
       Game_38Toy(),
       Game_51Toy(),
       Game_16Toy(),
+      Game_15Toy(),
+      Game_28Toy(),
+      Game_27Toy(),
+      Game_67Toy(),
+      Game_55Toy(),
+      Game_13Toy(),
+      Game_37Toy(),
+      Game_29Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

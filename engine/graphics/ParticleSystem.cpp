@@ -69,6 +69,14 @@ void ParticleSystem::Spawn() {
       offset = vec3(_random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f), _random.Range(-0.5f, 0.5f)) * boxSize;
       dir = vec3(0, 0, 1);
       break;
+    case Shape::Circle: {
+      // Golden-angle steps spread any number of particles evenly round the ring.
+      constexpr float kGoldenAngle = 2.39996323f;
+      const float angle = kGoldenAngle * static_cast<float>(_ringSteps++) + _random.Range(-0.05f, 0.05f);
+      dir = vec3(std::cos(angle), std::sin(angle), 0);
+      offset = dir * radius;
+      break;
+    }
   }
   Particle p;
   p.position = ToSimulationSpace(offset, false);
@@ -115,25 +123,43 @@ void ParticleSystem::Update() {
   }
 }
 
+vec3 ParticleSystem::ToWorld(const vec3& simulated, bool direction) const {
+  if (worldSpace) return simulated;
+  return direction ? transform().TransformDirection(simulated) : transform().TransformPoint(simulated);
+}
+
 void ParticleSystem::Collect(DrawCollector& out) {
   if (_particles.empty() || SharedMaterials().empty()) return;
   const Transform& cam = out.CurrentCamera().transform();
-  vec3 right = cam.Right(), up = cam.Up();
+  const vec3 right = cam.Right(), up = cam.Up(), facing = -cam.Forward();
   MeshData data;
   data.vertices.reserve(_particles.size() * 4);
   for (const Particle& p : _particles) {
     float t = p.age / p.lifetime;
-    vec3 c = worldSpace ? p.position : transform().TransformPoint(p.position);
     float half = 0.5f * p.size * Math::LerpUnclamped(1.0f, endSize, t);
     Color color = Math::Lerp(p.color, p.color * endTint, t);
-    color.a = Math::LerpUnclamped(p.color.a, p.color.a * endAlpha, t);
+    const float fade = fadeStart < 1 ? std::max(0.0f, (t - fadeStart) / (1 - fadeStart)) : 0.0f;
+    color.a = Math::LerpUnclamped(p.color.a, p.color.a * endAlpha, fade);
+    // A camera-facing square round the particle, or a streak from just past it back along the
+    // way it came, its tail transparent.
+    vec3 centre = ToWorld(p.position, false), axisX = right * half, axisY = up * half;
+    Color tail = color;
+    vec3 trail = ToWorld(p.velocity, true) * trailSeconds;
+    trail -= facing * glm::dot(trail, facing);
+    if (const float length = glm::length(trail); length > half) {
+      const vec3 along = trail / length;
+      centre -= trail * 0.5f;
+      axisX = glm::cross(facing, along) * half;
+      axisY = along * (0.5f * length + half);
+      tail.a = 0;
+    }
     uint32_t base = static_cast<uint32_t>(data.vertices.size());
     const vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const vec2& k : corners) {
-      data.vertices.push_back(c + (right * k.x + up * k.y) * half);
+      data.vertices.push_back(centre + axisX * k.x + axisY * k.y);
       data.uv.push_back((k + vec2(1)) * 0.5f);
-      data.colors.push_back(color);
-      data.normals.push_back(-cam.Forward());
+      data.colors.push_back(k.y > 0 ? color : tail);
+      data.normals.push_back(facing);
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) data.indices.push_back(base + i);
   }
@@ -174,6 +200,8 @@ void ParticleSystem::DescribeFields(FieldWriter& w) const {
   w("endTint", endTint);
   w("endAlpha", endAlpha);
   w("endSize", endSize);
+  w("fadeStart", fadeStart);
+  w("trailSeconds", trailSeconds);
   Renderer::DescribeFields(w);
 }
 

@@ -1,7 +1,7 @@
-// CPU particles drawn as camera-facing quads: bursts and a steady rate, lifetime, speed, size and
-// colour with their change over life, gravity, drag, and world or local simulation space. Copies
-// of an object (ObjectCopy) carry its particle settings, so an inactive effect can serve as the
-// template of many.
+// CPU particles drawn as camera-facing quads or as streaks along their flight: bursts and a steady
+// rate, lifetime, speed, size and colour with their change over life, gravity, drag, and world or
+// local simulation space. Copies of an object (ObjectCopy) carry its particle settings, so an
+// inactive effect can serve as the template of many.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,8 @@ class ParticleSystem : public Renderer {
     int count = 10;
     friend vec2 FieldValue(const Burst& b) { return {b.time, static_cast<float>(b.count)}; }
   };
-  enum class Shape { Point, Sphere, Hemisphere, Cone, Box };
+  // Circle: a ring of `radius` in the object's x/y plane, each particle flying straight outwards.
+  enum class Shape { Point, Sphere, Hemisphere, Cone, Box, Circle };
 
   // Main.
   float duration = 5;  // one emission cycle, seconds
@@ -50,7 +51,11 @@ class ParticleSystem : public Renderer {
   // Over lifetime: colour goes from the start colour to start × endTint, size to × endSize.
   Color endTint = Colors::white;
   float endAlpha = 0;
+  float fadeStart = 0;  // share of the lifetime for which alpha holds before it fades to endAlpha
   float endSize = 1;
+  // Trails: above 0, each particle is drawn as a streak back along its velocity, as long as the way
+  // it travels in this many seconds, fading out towards its tail (a spark's glowing path).
+  float trailSeconds = 0;
 
   void Play();
   void Stop(bool clear = false);
@@ -78,6 +83,7 @@ class ParticleSystem : public Renderer {
   void Spawn();
   void Simulate(float dt);
   vec3 ToSimulationSpace(const vec3& local, bool direction) const;
+  vec3 ToWorld(const vec3& simulated, bool direction) const;
 
   std::vector<Particle> _particles;
   RandomSource _random;
@@ -85,6 +91,7 @@ class ParticleSystem : public Renderer {
   float _cycleTime = 0;
   float _emitDebt = 0;
   size_t _nextBurst = 0;
+  uint32_t _ringSteps = 0;
   bool _playing = false;
 };
 

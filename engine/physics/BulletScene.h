@@ -69,6 +69,10 @@ struct BodyRecord {
   vec3 preStepVelocity{0};
   std::optional<vec3> movePosition;
   std::optional<quat> moveRotation;
+  // A dynamic body's velocities from before its move, given back after the step.
+  btVector3 keptVelocity{0, 0, 0};
+  btVector3 keptAngularVelocity{0, 0, 0};
+  bool dynamicMove = false;
   bool kinematic = false;
   bool interpolate = false;
   bool childColliders = false;  // some collider sits on a descendant object
@@ -143,7 +147,9 @@ class BulletScene {
   void SyncBody(BodyRecord& body);
   bool PartsMoved(const BodyRecord& body) const;
   void Teleport(BodyRecord& body);
-  void ApplyMoves(BodyRecord& body);
+  void ApplyMoves(BodyRecord& body, float dt);
+  void BeginDynamicMove(BodyRecord& body, float dt);
+  void EndDynamicMove(BodyRecord& body);
   void WriteBack(BodyRecord& body);
   void SetObjectPose(BodyRecord& body, const btTransform& pose);
   void PlaceFollowers(const BodyRecord& body);

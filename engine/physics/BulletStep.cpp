@@ -1,6 +1,7 @@
 // The fixed step: copying moved transforms into Bullet, stepping, writing moved bodies back to
 // their objects, contact events, and the interpolated poses drawn between steps.
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -31,7 +32,7 @@ void BulletScene::Step(float dt) {
   Sync();
   for (auto& owned : _bodies) {
     BodyRecord& b = *owned;
-    ApplyMoves(b);
+    ApplyMoves(b, dt);
     b.wasActive = b.body->isActive();
     b.preStepVelocity = ToVec(b.body->getLinearVelocity());
     if (Interpolated(b)) b.previous = b.body->getWorldTransform();
@@ -44,6 +45,7 @@ void BulletScene::Step(float dt) {
     anyAwake |= awake;
     if (b.kinematic ? b.moved : awake) WriteBack(b);
     b.moved = false;
+    EndDynamicMove(b);
     if (Interpolated(b)) b.current = b.body->getWorldTransform();
   }
   if (!anyAwake && !_changed && !_contacts.HasTriggerPairs()) return;  // a world asleep: nothing to tell
@@ -89,8 +91,12 @@ void BulletScene::Teleport(BodyRecord& b) {
   _changed = true;
 }
 
-void BulletScene::ApplyMoves(BodyRecord& b) {
+void BulletScene::ApplyMoves(BodyRecord& b, float dt) {
   if (!b.movePosition && !b.moveRotation) return;
+  if (!b.kinematic) {
+    BeginDynamicMove(b, dt);
+    return;
+  }
   btTransform pose = b.body->getWorldTransform();
   quat rotation = b.moveRotation ? *b.moveRotation : ToQuat(pose.getRotation());
   vec3 position = b.movePosition ? *b.movePosition : ToVec(pose.getOrigin()) - ToQuat(pose.getRotation()) * b.com;
@@ -104,6 +110,37 @@ void BulletScene::ApplyMoves(BodyRecord& b) {
   b.moveRotation.reset();
   b.moved = true;
   _changed = true;
+}
+
+// A dynamic body travels to the pose during the step, so that it pushes what it meets: its
+// velocities become the move for that one step, less what gravity and damping will do to them,
+// and the ones from before come back after it.
+void BulletScene::BeginDynamicMove(BodyRecord& b, float dt) {
+  btRigidBody& body = *b.body;
+  const btTransform& pose = body.getWorldTransform();
+  const quat from = ToQuat(pose.getRotation());
+  const quat to = b.moveRotation ? *b.moveRotation : from;
+  const vec3 position = b.movePosition ? *b.movePosition : ToVec(pose.getOrigin()) - from * b.com;
+  b.keptVelocity = body.getLinearVelocity();
+  b.keptAngularVelocity = body.getAngularVelocity();
+  // Bullet damps first, then adds gravity: v' = v · (1 - d)^dt + g · dt.
+  const vec3 velocity = (position + to * b.com - ToVec(pose.getOrigin())) / dt - ToVec(body.getGravity()) * dt;
+  body.setLinearVelocity(ToBt(velocity / std::pow(1.0f - body.getLinearDamping(), dt)));
+  const quat turn = glm::normalize(to * glm::inverse(from));
+  const float angle = glm::angle(turn.w < 0 ? -turn : turn);
+  const vec3 spin = angle > 1e-6f ? glm::axis(turn.w < 0 ? -turn : turn) * angle / dt : vec3(0);
+  body.setAngularVelocity(ToBt(spin / std::pow(1.0f - body.getAngularDamping(), dt)));
+  body.activate(true);
+  b.movePosition.reset();
+  b.moveRotation.reset();
+  b.dynamicMove = true;
+  _changed = true;
+}
+
+void BulletScene::EndDynamicMove(BodyRecord& b) {
+  if (!std::exchange(b.dynamicMove, false)) return;
+  b.body->setLinearVelocity(b.keptVelocity);
+  b.body->setAngularVelocity(b.keptAngularVelocity);
 }
 
 void BulletScene::WriteBack(BodyRecord& b) { SetObjectPose(b, b.body->getWorldTransform()); }

@@ -85,8 +85,9 @@ class Rigidbody : public Component {
   // centre (lowered by `upwardsModifier`) to the centre of mass.
   void AddExplosionForce(float force, const vec3& center, float radius, float upwardsModifier = 0,
                          ForceMode mode = ForceMode::Force);
-  // Kinematic bodies sweep to the pose during the next step, pushing what they meet; dynamic
-  // bodies are placed there.
+  // The body travels to the pose during the next step, pushing what it meets. A dynamic body
+  // gets its velocities from before the move back after that step, so one held in place by a
+  // move every frame neither falls nor gathers speed.
   void MovePosition(const vec3& position);
   void MoveRotation(const quat& rotation);
 

@@ -62,7 +62,8 @@ float Polygon(vec2 p, std::span<const vec2> points, float rounding) {
 }
 
 float Arc(vec2 p, vec2 centre, float radius, float fromDegrees, float toDegrees, float width) {
-  const float sweep = Math::Repeat360(toDegrees - fromDegrees);
+  // A full turn or more is the whole ring, not the empty arc its angles repeat to.
+  const float sweep = toDegrees - fromDegrees >= 360 ? 360 : Math::Repeat360(toDegrees - fromDegrees);
   const float at = Math::Repeat360(std::atan2(p.y - centre.y, p.x - centre.x) * Math::Rad2Deg - fromDegrees);
   if (at <= sweep) return std::fabs(glm::distance(p, centre) - radius) - width * 0.5f;
   const auto end = [&](float degrees) {

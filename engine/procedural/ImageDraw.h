@@ -28,7 +28,8 @@ float RoundedRect(vec2 p, vec2 min, vec2 max, float cornerRadius);
 float Polyline(vec2 p, std::span<const vec2> points, float width);
 // A closed polygon (even-odd fill, any winding); `rounding` grows it by that much with round corners.
 float Polygon(vec2 p, std::span<const vec2> points, float rounding = 0.0f);
-// A round-capped arc from `fromDegrees` counter-clockwise to `toDegrees` (0 = +x).
+// A round-capped arc from `fromDegrees` counter-clockwise to `toDegrees` (0 = +x); a sweep of a
+// full turn or more is a whole ring.
 float Arc(vec2 p, vec2 centre, float radius, float fromDegrees, float toDegrees, float width);
 }  // namespace Sdf
 

@@ -10,6 +10,7 @@ void Graphic::Awake() {
 void Graphic::DescribeFields(FieldWriter& w) const {
   w("color", color);
   w("raycastTarget", raycastTarget);
+  w("material", material);
 }
 
 }  // namespace vindra

@@ -34,10 +34,11 @@ bool UiImage::HasSlices() const {
   return sprite && sprite->Width() > 0 && sprite->Height() > 0 && glm::any(glm::greaterThan(border, vec4(0)));
 }
 
-void UiImage::BuildMesh(UiMesh& out, const RectFrame& frame) const {
+void UiImage::BuildMesh(UiMesh& out, const RectFrame& frame) const { BuildShape(out, frame, DrawColor()); }
+
+void UiImage::BuildShape(UiMesh& out, const RectFrame& frame, const Color& c) const {
   out.texture = sprite;
   const Rect rect = frame.ScreenRect();
-  const Color c = DrawColor();
   const FillSettings fill{fillMethod, fillOrigin, fillClockwise, fillAmount};
   if ((type == Type::Sliced || type == Type::Filled) && HasSlices()) {
     const vec2 pixelsPerBorder = glm::abs(frame.scale) / std::max(pixelsPerUnitMultiplier, 1e-3f);

@@ -32,6 +32,10 @@ class UiImage : public Graphic {
   void BuildMesh(UiMesh& out, const RectFrame& frame) const override;
   void DescribeFields(FieldWriter& w) const override;
 
+ protected:
+  // The image's triangles in `color`.
+  void BuildShape(UiMesh& out, const RectFrame& frame, const Color& color) const;
+
  private:
   Rect AspectFitted(const Rect& rect) const;
   bool HasSlices() const;

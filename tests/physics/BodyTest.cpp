@@ -136,6 +136,34 @@ TEST_F(BodyTest, KinematicMovePositionSweepsAndPushesDynamicBodies) {
   EXPECT_GT(crate->transform().Position().x, 0.3f);
 }
 
+// A finger holding a falling thing where it is, then letting go.
+TEST_F(BodyTest, DynamicMoveHoldsTheBodyWithoutGatheringSpeedAndPushesWhatItMeets) {
+  GameObject* held = Box("Held", {0, 5, 0});
+  Body(held).SetDrag(2);
+  for (int i = 0; i < 60; ++i) {
+    Body(held).MovePosition({0, 5, 0});
+    Frames(1);
+  }
+  EXPECT_NEAR(held->transform().Position().y, 5.0f, 1e-4f) << "gravity and drag are allowed for";
+  EXPECT_EQ(Body(held).Velocity(), vec3(0)) << "its velocity from before the hold";
+  Frames(1);
+  EXPECT_NEAR(Body(held).Velocity().y, -9.81f / 60, 1e-4f) << "it falls from rest";
+
+  Ground();
+  GameObject* mover = Box("Mover", {-3, 0.5f, 0});
+  GameObject* crate = Box("Crate", {0, 0.5f, 0});
+  Frames(30);
+  const quat turned = glm::angleAxis(glm::radians(30.0f), vec3(0, 1, 0));
+  for (int i = 0; i < 60; ++i) {
+    Body(mover).MovePosition({-3 + i * 0.05f, 0.5f, 0});
+    Body(mover).MoveRotation(glm::slerp(quat(1, 0, 0, 0), turned, i / 59.0f));
+    Frames(1);
+  }
+  EXPECT_NEAR(mover->transform().Position().x, -3 + 59 * 0.05f, 0.15f) << "friction and the crate hold it back a little";
+  EXPECT_NEAR(glm::abs(glm::dot(mover->transform().Rotation(), turned)), 1.0f, 1e-3f);
+  EXPECT_GT(crate->transform().Position().x, 0.3f);
+}
+
 TEST_F(BodyTest, InterpolatedBodyIsDrawnBetweenTheLastTwoSteps) {
   GameObject* box = Box("Box", {0, 10, 0});
   Body(box).SetInterpolation(RigidbodyInterpolation::Interpolate);

@@ -1,12 +1,13 @@
 // Collision and trigger events: enter, stay and exit with impulse and relative velocity, kinematic
 // triggers over kinematic bodies, sleeping bodies, delivery after the step, destruction inside a
-// callback, and the layer matrix.
+// callback, and the layer matrix with a pair ignored for a component's life.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/IgnoredLayerPair.h"
 #include "engine/physics/Physics.h"
 
 namespace vindra::test {
@@ -216,6 +217,26 @@ TEST_F(ContactEventTest, IgnoringLayersLaterDropsTheirContact) {
   Physics::IgnoreLayerCollision(8, 9);
   Frames(30);
   EXPECT_LT(box->transform().Position().y, 0.0f);
+}
+
+TEST_F(ContactEventTest, AnIgnoredLayerPairLastsAsLongAsItsComponentAndPutsTheRuleBack) {
+  Physics::IgnoreLayerCollision(8, 10);
+  GameObject* owner = GameObject::Create("Owner");
+  auto* pair = owner->AddComponent<IgnoredLayerPair>();
+  pair->Configure(9, 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 9));
+  pair->Configure(8, 10);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(9, 9)) << "the earlier pair is put back";
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 10));
+  pair->Configure(8, 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 10)) << "ignored before, so it stays ignored";
+  owner->SetActive(false);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+  owner->SetActive(true);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 9));
+  Destroy(owner);
+  Frames(1);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
 }
 
 }  // namespace

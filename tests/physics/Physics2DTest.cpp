@@ -110,6 +110,27 @@ TEST_F(Physics2DTest, KinematicMovePushesAndDynamicMoveFollows) {
   EXPECT_NEAR(glm::distance(dragged->Position(), target), 0, 1e-3f);
 }
 
+// A tilt pushes every frame: a force given once acts over the next step alone, and a velocity set
+// stays until the step changes it.
+TEST_F(Physics2DTest, AForceActsOverOneStepAndASetVelocityHolds) {
+  GameObject* ball = Ball("Ball", {0, 0});
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetGravityScale(0);
+  body->SetMass(2);
+  body->SetDrag(0.5f);
+  body->AddForce({5, -3});
+  Frames(1);
+  const float step = 1.0f / 60;
+  EXPECT_NEAR(body->Velocity().x, 5 / 2.0f * step / (1 + step * 0.5f), 1e-6f);
+  EXPECT_NEAR(body->Velocity().y, -3 / 2.0f * step / (1 + step * 0.5f), 1e-6f);
+  const vec2 after = body->Velocity();
+  Frames(1);
+  EXPECT_NEAR(body->Velocity().x, after.x / (1 + step * 0.5f), 1e-6f) << "no force is left over";
+
+  body->SetVelocity({30, 0});
+  EXPECT_EQ(body->Velocity(), vec2(30, 0));
+}
+
 TEST_F(Physics2DTest, IgnoredLayersFallThrough) {
   GameObject* floor = Wall("Floor", {0, -0.5f}, {20, 1});
   GameObject* ball = Ball("Ball", {0, 1});

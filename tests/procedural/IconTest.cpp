@@ -66,6 +66,7 @@ TEST(DrawTest, PolygonRoundedRectAndLinesCoverTheirAreas) {
       {"rounded rect", [](Image& i) { FillRoundedRect(i, {10, 10}, {50, 30}, 5, {}); }, 800 - (4 - Math::Pi) * 25},
       {"line", [](Image& i) { DrawLine(i, {10, 32}, {50, 32}, 6, {}); }, 40 * 6 + Math::Pi * 9},
       {"arc", [](Image& i) { DrawArc(i, {32, 32}, 20, 0, 180, 4, {}); }, Math::Pi * 20 * 4 + Math::Pi * 4},
+      {"full ring", [](Image& i) { DrawArc(i, {32, 32}, 20, 0, 360, 4, {}); }, 2 * Math::Pi * 20 * 4},
   };
   for (const Case& c : cases) {
     Image image(64, 64, Colors::clear);

@@ -66,6 +66,14 @@ bool ToyScenario::Open(ToyEntry toy, uint64_t seed) {
   return _session->OpenScene(scene);
 }
 
+bool ToyScenario::OpenFromItsCard(ToyEntry toy) {
+  const std::string scene = toy.info.sceneName;
+  BootShell({std::move(toy)});
+  Script("waitscene 1\nwait 5\nclick " + scene + "\nwait 1\nclick btn_Close\nwaitscene " + scene);
+  const nlohmann::ordered_json dump = Dump();
+  return dump["scene"]["name"] == scene && dump["timeouts"].empty();
+}
+
 void ToyScenario::Script(const std::string& text) {
   std::string error;
   std::optional<ScenarioScript> script = ParseScenarioScript(text, error);

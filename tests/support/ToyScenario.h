@@ -30,6 +30,9 @@ class ToyScenario : public ::testing::Test {
   bool Open(ToyEntry toy, uint64_t seed = 0);
   // Boots the shell with `toys` on the home menu, and stops there (frame 0 of the boot scene).
   void BootShell(std::vector<ToyEntry> toys, uint64_t seed = 0);
+  // Boots with only `toy` on the home menu and opens it from its card as a finger would, closing
+  // the interstitial on the way; false when the toy's scene did not come up in time.
+  bool OpenFromItsCard(ToyEntry toy);
   // Runs script lines against the open toy; fails the test on a bad line.
   void Script(const std::string& text);
   nlohmann::ordered_json Dump() { return _session->Runner().Dump(); }

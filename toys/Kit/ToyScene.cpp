@@ -10,4 +10,12 @@ Camera* MakeToyStage(const ToyStageDef& def) {
   return camera;
 }
 
+Camera* MakeFlatStage(Color backdropTop, Color backdropBottom) {
+  ToyStageDef stage;
+  stage.camera = {{0, 0, -10}, {0, 0, 0}, 40, backdropTop, true, 6.4f};
+  stage.backdropTop = backdropTop;
+  stage.backdropBottom = backdropBottom;
+  return MakeToyStage(stage);
+}
+
 }  // namespace vindra

@@ -15,4 +15,9 @@ struct ToyStageDef {
 // Returns the main camera.
 Camera* MakeToyStage(const ToyStageDef& def = {});
 
+// The stage of the flat, screen-space toys: an orthographic camera looking along +z from z = -10,
+// a hundred pixels a world unit on the 720 × 1280 screen (x from -3.6 to 3.6, y from -6.4 to 6.4),
+// and the backdrop's gradient. Returns the camera.
+Camera* MakeFlatStage(Color backdropTop, Color backdropBottom);
+
 }  // namespace vindra

@@ -3,6 +3,7 @@
 
 #include "data/GameSettingMgr.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 #include "engine/core/Objects.h"
 #include "services/AdsControl.h"
 #include "services/HapticRequest.h"
@@ -28,13 +29,17 @@ void PlayEffect(const std::shared_ptr<const AudioClip>& clip) {
 }
 
 void MuteWhileSoundOff(AudioSource& source) {
+  if (!GameSettingMgr::Instance()) return;
+  source.SetMute(!SoundOn());
+  OnSoundSwitch(source, [source = &source](bool soundOn) { source->SetMute(!soundOn); });
+}
+
+void OnSoundSwitch(const Component& owner, std::function<void(bool soundOn)> handler) {
   GameSettingMgr* settings = GameSettingMgr::Instance();
   if (!settings) return;
-  source.SetMute(!settings->IsSoundOn());
-  // The switch's callbacks run while IsSoundOn still reads the old value: the new mute is that value.
-  settings->OnSoundChange.push_back([source = Ref<AudioSource>(&source)] {
+  settings->OnSoundChange.push_back([owner = Ref<const Component>(&owner), handler = std::move(handler)] {
     const GameSettingMgr* settings = GameSettingMgr::Instance();
-    if (source && settings) source->SetMute(settings->IsSoundOn());
+    if (owner && settings) handler(!settings->IsSoundOn());
   });
 }
 

@@ -3,12 +3,14 @@
 // vibrates while vibration is on.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace vindra {
 
 class AudioSource;
 struct AudioClip;
+class Component;
 
 namespace ToyShell {
 
@@ -25,6 +27,9 @@ void PlayEffect(const std::shared_ptr<const AudioClip>& clip);
 // Keeps a toy's own looping source muted while sound is off: muted now from IsSoundOn, then
 // following every sound switch for the rest of the visit.
 void MuteWhileSoundOff(AudioSource& source);
+// Calls `handler` with the new state at every sound switch of this visit, while `owner` lives.
+// The switch's callbacks run while IsSoundOn still reads the old value; the handler gets the new one.
+void OnSoundSwitch(const Component& owner, std::function<void(bool soundOn)> handler);
 
 // The medium-impact haptic, while vibration is on.
 void Haptic();

@@ -1,0 +1,10 @@
+// The breathing guide scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildBreathScene(Scene& scene);
+
+}  // namespace vindra

@@ -1,0 +1,10 @@
+// The broken-glass scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildBrokenGlassScene(Scene& scene);
+
+}  // namespace vindra
