@@ -12,9 +12,11 @@
 #include "toys/Game_27/Game_27.h"
 #include "toys/Game_28/Game_28.h"
 #include "toys/Game_29/Game_29.h"
+#include "toys/Game_33/Game_33.h"
 #include "toys/Game_36/Game_36.h"
 #include "toys/Game_37/Game_37.h"
 #include "toys/Game_38/Game_38.h"
+#include "toys/Game_39/Game_39.h"
 #include "toys/Game_46/Game_46.h"
 #include "toys/Game_50/Game_50.h"
 #include "toys/Game_51/Game_51.h"
@@ -22,12 +24,15 @@
 #include "toys/Game_55/Game_55.h"
 #include "toys/Game_56/Game_56.h"
 #include "toys/Game_57/Game_57.h"
+#include "toys/Game_58/Game_58.h"
+#include "toys/Game_59/Game_59.h"
 #include "toys/Game_60/Game_60.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_64/Game_64.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Game_67/Game_67.h"
 #include "toys/Game_70/Game_70.h"
+#include "toys/Game_71/Game_71.h"
 #include "toys/Sandbox/Sandbox.h"
 #include "toys/ShatterSplit/ShatterSplit.h"
 
@@ -63,6 +68,11 @@ std::vector<ToyEntry> AllToys() {
       Game_13Toy(),
       Game_37Toy(),
       Game_29Toy(),
+      Game_71Toy(),
+      Game_58Toy(),
+      Game_33Toy(),
+      Game_39Toy(),
+      Game_59Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/procedural/ImageCache.h"
 #include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Sprites.h"
 
@@ -98,10 +99,6 @@ void PatCurl(Image& image) {
   DrawArc(image, kCentre + vec2(6, 2), 30, 100, 150, 4, {Alpha(Colors::white, 0.8f)});
 }
 
-std::shared_ptr<Texture> Picture(Image image, const char* name) {
-  return Texture::Make(std::move(image), name);
-}
-
 // A dab of the knife's stroke: where along it lies, how far it reaches and which way is across.
 struct Dab {
   vec2 centre;
@@ -153,26 +150,72 @@ Image Smear(std::span<const vec2> path, float width, float wobble) {
   });
 }
 
-}  // namespace
+// The pats and smears by name, drawn in the shared picture cache under the toy's own prefix.
+constexpr const char* kCachePrefix = "Butter ";
 
-std::vector<std::shared_ptr<Texture>> MakePatPictures() {
-  Image block(kPictureSize, kPictureSize, Colors::clear);
-  PatBlock(block, {44, 34});
-  Image stamped(kPictureSize, kPictureSize, Colors::clear);
-  PatBlock(stamped, {42, 36});
-  FlowerStamp(stamped);
-  Image curl(kPictureSize, kPictureSize, Colors::clear);
-  PatCurl(curl);
-  return {Picture(std::move(block), "Pat block"), Picture(std::move(stamped), "Pat stamped"),
-          Picture(std::move(curl), "Pat curl")};
+const std::vector<ImageCache::NamedDraw>& PatDraws() {
+  static const std::vector<ImageCache::NamedDraw> draws = {
+      {"Pat block",
+       [] {
+         Image block(kPictureSize, kPictureSize, Colors::clear);
+         PatBlock(block, {44, 34});
+         return block;
+       }},
+      {"Pat stamped",
+       [] {
+         Image stamped(kPictureSize, kPictureSize, Colors::clear);
+         PatBlock(stamped, {42, 36});
+         FlowerStamp(stamped);
+         return stamped;
+       }},
+      {"Pat curl",
+       [] {
+         Image curl(kPictureSize, kPictureSize, Colors::clear);
+         PatCurl(curl);
+         return curl;
+       }},
+  };
+  return draws;
 }
 
-std::vector<std::shared_ptr<Texture>> MakeSmearPictures() {
-  const std::vector<vec2> rising{{38, 58}, {68, 80}, {98, 98}, {128, 110}, {154, 134}};
-  const std::vector<vec2> level{{30, 102}, {62, 112}, {96, 98}, {128, 88}, {162, 96}};
-  const std::vector<vec2> falling{{46, 142}, {74, 120}, {98, 100}, {122, 80}, {146, 56}};
-  return {Picture(Smear(rising, 74, 0.4f), "Smear rising"), Picture(Smear(level, 78, 2.1f), "Smear level"),
-          Picture(Smear(falling, 72, 4.3f), "Smear falling")};
+const std::vector<ImageCache::NamedDraw>& SmearDraws() {
+  static const std::vector<ImageCache::NamedDraw> draws = {
+      {"Smear rising",
+       [] {
+         return Smear(std::vector<vec2>{{38, 58}, {68, 80}, {98, 98}, {128, 110}, {154, 134}}, 74, 0.4f);
+       }},
+      {"Smear level",
+       [] {
+         return Smear(std::vector<vec2>{{30, 102}, {62, 112}, {96, 98}, {128, 88}, {162, 96}}, 78, 2.1f);
+       }},
+      {"Smear falling",
+       [] {
+         return Smear(std::vector<vec2>{{46, 142}, {74, 120}, {98, 100}, {122, 80}, {146, 56}}, 72, 4.3f);
+       }},
+  };
+  return draws;
+}
+
+// Textures named as their pictures, of the cached images (drawn now unless the start-up warm-up
+// has drawn them).
+std::vector<std::shared_ptr<Texture>> FromCache(const std::vector<ImageCache::NamedDraw>& draws) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const auto& [name, draw] : draws)
+    textures.push_back(Texture::Make(*ProceduralImages::Get(kCachePrefix + name, draw), name));
+  return textures;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Texture>> MakePatPictures() { return FromCache(PatDraws()); }
+
+std::vector<std::shared_ptr<Texture>> MakeSmearPictures() { return FromCache(SmearDraws()); }
+
+std::vector<ImageCache::NamedDraw> ButterPictureDraws() {
+  std::vector<ImageCache::NamedDraw> draws;
+  for (const std::vector<ImageCache::NamedDraw>* set : {&PatDraws(), &SmearDraws()})
+    for (const ImageCache::NamedDraw& draw : *set) draws.emplace_back(kCachePrefix + draw.first, draw.second);
+  return draws;
 }
 
 std::shared_ptr<Texture> MakeSliceTop(std::span<const vec2> outline, int pixelsPerUnit) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/Texture.h"
+#include "engine/procedural/ImageCache.h"
 
 namespace vindra::game11 {
 
@@ -15,6 +16,8 @@ namespace vindra::game11 {
 std::vector<std::shared_ptr<Texture>> MakePatPictures();
 // Spread butter: glossy smears swept three ways, knife streaks along them and a ridge at the end.
 std::vector<std::shared_ptr<Texture>> MakeSmearPictures();
+// The pats and smears, for the app's start-up warm-up of pictures.
+std::vector<ImageCache::NamedDraw> ButterPictureDraws();
 // The slice's top over the bounds of `outline` (world units): a golden crust round a soft crumb,
 // crust colour outside the outline.
 std::shared_ptr<Texture> MakeSliceTop(std::span<const vec2> outline, int pixelsPerUnit);

@@ -2,6 +2,7 @@
 #include "toys/Game_11/Game_11.h"
 
 #include "engine/procedural/ImageDraw.h"
+#include "toys/Game_11/ButterPictures.h"
 #include "toys/Game_11/ButterSounds.h"
 #include "toys/Game_11/scene.h"
 
@@ -31,7 +32,7 @@ Image DrawButterIcon(int size) {
 }  // namespace
 
 ToyEntry Game_11Toy() {
-  return {{"Game_11", "Butter", Hex(0xffe2a6), DrawButterIcon}, BuildButterScene, ButterSounds()};
+  return {{"Game_11", "Butter", Hex(0xffe2a6), DrawButterIcon}, BuildButterScene, ButterSounds(), game11::ButterPictureDraws()};
 }
 
 }  // namespace vindra

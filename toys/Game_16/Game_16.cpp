@@ -25,6 +25,6 @@ Image DrawMixerIcon(int size) {
 
 }  // namespace
 
-ToyEntry Game_16Toy() { return {{"Game_16", UIMain::ReturnName(7), Hex(0xb7c7f2), DrawMixerIcon}, BuildAmbientScene}; }
+ToyEntry Game_16Toy() { return {{"Game_16", UIMain::ReturnName(7), Hex(0xb5e3d5), DrawMixerIcon}, BuildAmbientScene}; }
 
 }  // namespace vindra

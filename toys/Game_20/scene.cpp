@@ -13,12 +13,10 @@
 #include "engine/procedural/DomeCell.h"
 #include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetKit.h"
 #include "toys/Game_20/DeformerMesh.h"
 #include "toys/Game_20/MeshDeformInput.h"
+#include "toys/Kit/SwatchPicker.h"
 #include "toys/Kit/ToyScene.h"
-#include "ui/ShellStyle.h"
 
 namespace vindra {
 
@@ -152,28 +150,14 @@ std::shared_ptr<Texture> MakeSwatch(const SlimeTexture& option, int size) {
   return Texture::Make(std::move(swatch), std::string(option.button) + " swatch");
 }
 
-// One round button per texture; a ring in the shell's accent colour marks the one the slime wears.
+// One round button per texture; a ring marks the one the slime wears.
 void MakeTexturePicker(MeshDeformInput& input, const std::array<SlimeTexture, 3>& options) {
-  Canvas* canvas = CreateCanvas("SlimeCanvas");
-  RectTransform* row = CreateRect("TexturePicker", canvas->transform());
-  Place(*row, {{0.5f, 0}, {0.5f, 0}, {0, 190}, {360, 110}});
-  auto rings = std::make_shared<std::vector<Ref<GameObject>>>();
-  for (size_t i = 0; i < options.size(); ++i) {
-    const Placement at{{0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 1) * 120, 0}, {96, 96}};
-    MakeShadow(row->transform(), at, 48);
-    UiImage* ring = MakePanel("Chosen", row->transform(), {at.anchor, at.pivot, at.position, at.size + vec2(16)},
-                              ShellStyle::accent, 56);
-    ring->gameObject().SetActive(i == 0);  // the slime starts with the first texture
-    rings->push_back(&ring->gameObject());
-    Button* button = MakeButton(options[i].button, row->transform(), at, Color(1, 1, 1, 0.92f), 48);
-    MakeIconImage("swatch", button->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {76, 76}},
-                  MakeSwatch(options[i], 76));
-    button->onClick.AddListener([input = Ref<MeshDeformInput>(&input), texture = options[i].texture, rings, i] {
-      if (input) input->ChangeTexture(texture);
-      for (size_t j = 0; j < rings->size(); ++j)
-        if ((*rings)[j]) (*rings)[j]->SetActive(j == i);
-    });
-  }
+  std::vector<SwatchChoice> choices;
+  for (const SlimeTexture& option : options)
+    choices.push_back({option.button, MakeSwatch(option, 76), [input = Ref<MeshDeformInput>(&input), texture = option.texture] {
+                         if (input) input->ChangeTexture(texture);
+                       }});
+  MakeSwatchPicker("SlimeCanvas", "TexturePicker", std::move(choices));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "toys/Game_38/CardPictures.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
 #include "engine/procedural/Extrusion.h"
+#include "engine/procedural/ImageCache.h"
 #include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Outlines2D.h"
 
@@ -92,26 +92,55 @@ void Back(Image& image) {
 struct Face {
   const char* name;
   Color ground;
-  std::function<void(Image&, vec2, Color)> sign;
+  void (*sign)(Image&, vec2, Color);
 };
+
+constexpr Face kFaces[kCardFaces] = {
+    {"Heart", Hex(0xf6a3bd), Heart},   {"Star", Hex(0xf4c66c), Star}, {"Moon", Hex(0x94b2ea), Moon},
+    {"Flower", Hex(0x8ed3b2), Flower}, {"Drop", Hex(0x7fcbe0), Drop}, {"Leaf", Hex(0xaed483), Leaf},
+};
+
+Image PaintCard(const Face& face) {
+  Image picture(2 * kHalfWidth, kHeight, Colors::white);
+  Back(picture);
+  Ground(picture, kHalfWidth, face.ground);
+  face.sign(picture, kMiddle + vec2(kHalfWidth, 0), face.ground);
+  return picture;
+}
+
+Image PaintShadow() {
+  constexpr int kWidth = 96, kTall = 124, kRings = 10;
+  Image shadow(kWidth, kTall, Colors::clear);
+  for (int ring = 0; ring < kRings; ++ring) {
+    const vec2 inset(2.0f + 1.6f * ring);
+    FillRoundedRect(shadow, inset, vec2(kWidth, kTall) - inset, 12, {Color(0.32f, 0.26f, 0.5f, 0.07f)});
+  }
+  return shadow;
+}
+
+constexpr const char* kShadowName = "Card shadow";
+
+std::string CardName(const Face& face) { return std::string("Card ").append(face.name); }
+
+std::shared_ptr<Texture> FromCache(const std::string& name, const ImageCache::Draw& draw) {
+  return Texture::Make(*ProceduralImages::Get(name, draw), name, {true, true, false});
+}
 
 }  // namespace
 
 std::vector<std::shared_ptr<Texture>> MakeCardPictures() {
-  const Face faces[kCardFaces] = {
-      {"Heart", Hex(0xf6a3bd), Heart},   {"Star", Hex(0xf4c66c), Star}, {"Moon", Hex(0x94b2ea), Moon},
-      {"Flower", Hex(0x8ed3b2), Flower}, {"Drop", Hex(0x7fcbe0), Drop}, {"Leaf", Hex(0xaed483), Leaf},
-  };
-  Image back(2 * kHalfWidth, kHeight, Colors::white);
-  Back(back);
   std::vector<std::shared_ptr<Texture>> pictures;
-  for (const Face& face : faces) {
-    Image picture = back;
-    Ground(picture, kHalfWidth, face.ground);
-    face.sign(picture, kMiddle + vec2(kHalfWidth, 0), face.ground);
-    pictures.push_back(Texture::Make(std::move(picture), std::string("Card ").append(face.name), {true, true, false}));
-  }
+  for (const Face& face : kFaces) pictures.push_back(FromCache(CardName(face), [&face] { return PaintCard(face); }));
   return pictures;
+}
+
+std::shared_ptr<Texture> MakeCardShadow() { return FromCache(kShadowName, PaintShadow); }
+
+std::vector<ImageCache::NamedDraw> CardPictureDraws() {
+  std::vector<ImageCache::NamedDraw> draws;
+  for (const Face& face : kFaces) draws.emplace_back(CardName(face), [&face] { return PaintCard(face); });
+  draws.emplace_back(kShadowName, PaintShadow);
+  return draws;
 }
 
 MeshData MakeCardMesh() {
@@ -124,16 +153,6 @@ MeshData MakeCardMesh() {
     uv = facing < -0.9f ? vec2(uv.x * 0.5f, uv.y) : facing > 0.9f ? vec2(0.5f + uv.x * 0.5f, uv.y) : vec2(0.002f, 0.5f);
   }
   return card;
-}
-
-std::shared_ptr<Texture> MakeCardShadow() {
-  constexpr int kWidth = 96, kTall = 124, kRings = 10;
-  Image shadow(kWidth, kTall, Colors::clear);
-  for (int ring = 0; ring < kRings; ++ring) {
-    const vec2 inset(2.0f + 1.6f * ring);
-    FillRoundedRect(shadow, inset, vec2(kWidth, kTall) - inset, 12, {Color(0.32f, 0.26f, 0.5f, 0.07f)});
-  }
-  return Texture::Make(std::move(shadow), "Card shadow", {true, true, false});
 }
 
 }  // namespace vindra::game38

@@ -8,6 +8,7 @@
 
 #include "engine/geometry/MeshData.h"
 #include "engine/graphics/Texture.h"
+#include "engine/procedural/ImageCache.h"
 
 namespace vindra::game38 {
 
@@ -21,5 +22,7 @@ std::vector<std::shared_ptr<Texture>> MakeCardPictures();
 MeshData MakeCardMesh();
 // The soft shadow a card casts on the board behind it, a little larger than the card.
 std::shared_ptr<Texture> MakeCardShadow();
+// The faces and the shadow, for the app's start-up warm-up of pictures.
+std::vector<ImageCache::NamedDraw> CardPictureDraws();
 
 }  // namespace vindra::game38

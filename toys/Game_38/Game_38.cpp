@@ -3,6 +3,7 @@
 
 #include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Outlines2D.h"
+#include "toys/Game_38/CardPictures.h"
 #include "toys/Game_38/scene.h"
 #include "ui/UIMain.h"
 
@@ -27,6 +28,9 @@ Image DrawCardIcon(int size) {
 
 }  // namespace
 
-ToyEntry Game_38Toy() { return {{"Game_38", UIMain::ReturnName(35), Hex(0xc9b8f2), DrawCardIcon}, BuildCardScene}; }
+ToyEntry Game_38Toy() {
+  return {
+      {"Game_38", UIMain::ReturnName(35), Hex(0xc9b8f2), DrawCardIcon}, BuildCardScene, {}, game38::CardPictureDraws()};
+}
 
 }  // namespace vindra

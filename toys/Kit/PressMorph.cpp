@@ -74,6 +74,12 @@ bool PressMorph::Press(const Transform& cell, const vec3& viewer, bool& pressed,
   return true;
 }
 
+void PressMorph::HoldPressedBy(float amount) {
+  isChange = true;
+  _toPressed = true;
+  Blend(Math::Clamp01(amount));
+}
+
 void PressMorph::Blend(float t) {
   const std::vector<vec3>& from = _toPressed ? originalVertices : targetVertices;
   const std::vector<vec3>& to = _toPressed ? targetVertices : originalVertices;

@@ -53,6 +53,9 @@ class PressMorph {
   // `onComplete` runs. Nothing happens while a morph runs. Returns whether a morph started.
   bool Press(const Transform& cell, const vec3& viewer, bool& pressed, const Object& owner,
              const std::function<void()>& feedback, std::function<void()> onComplete);
+  // Holds the shape `amount` of the way from the released shape to the pressed one (clamped to
+  // [0, 1]) and sets isChange, so that the per-frame write shows it.
+  void HoldPressedBy(float amount);
   // The per-frame write: the working set into the mesh, normals and bounds recomputed, while a
   // morph runs.
   void WriteWhileChanging();

@@ -131,6 +131,18 @@ TEST_F(PressMorphTest, APressGivesFeedbackAndAMorphOnlyWhenTheSideAllowsIt) {
   EXPECT_EQ(mesh.Vertices(), morph.originalVertices);
 }
 
+// A squeeze held part of the way, shown by the next write; past either end it stops at that shape.
+TEST_F(PressMorphTest, AHeldPressShowsThatShareOfThePressedShape) {
+  morph.Setup(mesh, -0.6f, -0.9f);
+  for (const auto& [amount, z] : {std::pair{0.5f, -0.9f}, {1.7f, -1.8f}, {-0.3f, 0.0f}}) {
+    morph.HoldPressedBy(amount);
+    EXPECT_TRUE(morph.isChange);
+    morph.WriteWhileChanging();
+    EXPECT_FLOAT_EQ(mesh.Vertices()[0].z, z) << amount;
+    EXPECT_FLOAT_EQ(mesh.Vertices()[2].z, -0.6f) << "on the threshold: never moves";
+  }
+}
+
 TEST_F(PressMorphTest, NothingIsWrittenWhileNoMorphRuns) {
   morph.Setup(mesh, -0.6f, -0.9f);
   const uint64_t version = mesh.Version();

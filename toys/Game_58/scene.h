@@ -1,0 +1,10 @@
+// The stress ball scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildStressBallScene(Scene& scene);
+
+}  // namespace vindra

@@ -1,0 +1,10 @@
+// The pea pods scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildPeaPodScene(Scene& scene);
+
+}  // namespace vindra
