@@ -22,8 +22,11 @@ export async function playScript(app, text, onWait = async () => {}) {
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     await sleep(end - Date.now());
   };
+  // A finger leaves the map before it lifts, so that no glide moves it while it is lifting.
   const start = async (id, point) => {
-    if (fingers.has(id)) await fingers.get(id).end();
+    const lifted = fingers.get(id);
+    fingers.delete(id);
+    if (lifted) await lifted.end();
     const finger = await page.touchscreen.touchStart(point.x, point.y);
     fingers.set(id, finger);
     return finger;
