@@ -164,8 +164,10 @@ bool AppSession::OpenScene(const std::string& nameOrNumber) {
   int index = SceneNumber(nameOrNumber);
   if (index < 0) return false;
   // Once the home menu is ready, so that the script's first touch reaches the toy; as a toy
-  // button would, but with no interstitial.
+  // button would, but with no interstitial. The home menu itself is opened by booting to it: the
+  // in-toy overlay is not shown over it.
   StepUntil([this] { return HomeMenuReady(); });
+  if (index == 1) return true;
   OpenToy(_engine->scenes.BuildList()[static_cast<size_t>(index)].name, index);
   _runner->StepFrame();
   StepUntil([this] { return !ShellIsLoading(); });

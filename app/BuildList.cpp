@@ -7,17 +7,24 @@
 #include "toys/Game_13/Game_13.h"
 #include "toys/Game_15/Game_15.h"
 #include "toys/Game_16/Game_16.h"
+#include "toys/Game_18/Game_18.h"
 #include "toys/Game_20/Game_20.h"
 #include "toys/Game_21/Game_21.h"
+#include "toys/Game_26/Game_26.h"
 #include "toys/Game_27/Game_27.h"
 #include "toys/Game_28/Game_28.h"
 #include "toys/Game_29/Game_29.h"
 #include "toys/Game_33/Game_33.h"
+#include "toys/Game_34/Game_34.h"
 #include "toys/Game_36/Game_36.h"
 #include "toys/Game_37/Game_37.h"
 #include "toys/Game_38/Game_38.h"
 #include "toys/Game_39/Game_39.h"
+#include "toys/Game_41/Game_41.h"
+#include "toys/Game_42/Game_42.h"
 #include "toys/Game_46/Game_46.h"
+#include "toys/Game_48/Game_48.h"
+#include "toys/Game_5/Game_5.h"
 #include "toys/Game_50/Game_50.h"
 #include "toys/Game_51/Game_51.h"
 #include "toys/Game_54/Game_54.h"
@@ -29,6 +36,7 @@
 #include "toys/Game_60/Game_60.h"
 #include "toys/Game_63/Game_63.h"
 #include "toys/Game_64/Game_64.h"
+#include "toys/Game_65/Game_65.h"
 #include "toys/Game_66/Game_66.h"
 #include "toys/Game_67/Game_67.h"
 #include "toys/Game_70/Game_70.h"
@@ -73,6 +81,14 @@ std::vector<ToyEntry> AllToys() {
       Game_33Toy(),
       Game_39Toy(),
       Game_59Toy(),
+      Game_41Toy(),
+      Game_65Toy(),
+      Game_26Toy(),
+      Game_34Toy(),
+      Game_42Toy(),
+      Game_18Toy(),
+      Game_48Toy(),
+      Game_5Toy(),
       // The playground of the engine's kits closes the home menu.
       SandboxToy(),
   };

@@ -181,17 +181,21 @@ int RunScreenshot(const CommandLine& options, AppContent content) {
 
 // Times every frame after the warm-up: those the script steps (so that its splits, slices and
 // presses count) and then more, until at least N. A frame's rendering is the draw list and the
-// driver's work up to the finished picture; its simulation is everything else.
+// driver's work up to the finished picture; its simulation is everything else; the whole frame is
+// both, what a player waits for.
 int RunFramesReport(const CommandLine& options, AppContent content) {
   std::optional<ScenarioScript> script = LoadScript(options);
   if (!script) return 2;
   AppSession session(options, AppSession::Output::Offscreen, std::move(content));
   if (int status = Open(session, options); status >= 0) return status;
   RenderSystem* render = session.engine().GetSystem<RenderSystem>();
-  std::vector<double> simulation, rendering;
+  // Frames that made objects (the pieces of a split, slice or shatter, a thrown object) have a
+  // budget of their own, so the others are reported apart too.
+  std::vector<double> simulation, rendering, steady, whole;
   using Clock = std::chrono::steady_clock;
   auto frameStart = Clock::now();
   bool timing = false;
+  uint64_t made = session.engine().objects.MadeCount();
   session.Runner().OnFrameStepped([&] {
     const auto stepped = Clock::now();
     session.Context()->Present();  // waits for the driver, so its work counts as rendering
@@ -200,7 +204,10 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
       const double draw = render->LastFrameMilliseconds();
       rendering.push_back(draw + std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
       simulation.push_back(std::max(0.0, step - draw));
+      whole.push_back(simulation.back() + rendering.back());
+      if (session.engine().objects.MadeCount() == made) steady.push_back(simulation.back());
     }
+    made = session.engine().objects.MadeCount();
     frameStart = Clock::now();
   });
   // Warm-up first: shader compilation and first uploads are not what a player feels each frame.
@@ -213,8 +220,12 @@ int RunFramesReport(const CommandLine& options, AppContent content) {
               UsableCores());
   std::printf("simulation  p50 %.3f  p99 %.3f  max %.3f\n", Percentile(simulation, 0.5), Percentile(simulation, 0.99),
               Percentile(simulation, 1.0));
+  std::printf("  of which %zu frames made no objects: p50 %.3f  p99 %.3f  max %.3f\n", steady.size(),
+              Percentile(steady, 0.5), Percentile(steady, 0.99), Percentile(steady, 1.0));
   std::printf("rendering   p50 %.3f  p99 %.3f  max %.3f\n", Percentile(rendering, 0.5), Percentile(rendering, 0.99),
               Percentile(rendering, 1.0));
+  std::printf("frame       p50 %.3f  p99 %.3f  max %.3f\n", Percentile(whole, 0.5), Percentile(whole, 0.99),
+              Percentile(whole, 1.0));
   return 0;
 }
 

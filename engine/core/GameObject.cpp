@@ -37,17 +37,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Engine::Get().objects.Attach(*this, std::move(component));
 }
 
-void GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
+void GameObject::SendMessage(std::string_view message, const MessageArg& arg, SendMessageOptions options) {
   // Handlers may add or destroy components; call through references that notice.
   std::vector<Ref<Component>> targets;
   targets.reserve(_components.size());
   for (const auto& c : _components) targets.emplace_back(c.get());
+  bool received = false;
   for (const Ref<Component>& ref : targets) {
     Component* c = ref.Get();
     if (!c || c->IsDestroyRequested()) continue;
     if (const MessageTable* table = c->Messages())
-      if (const MessageTable::Handler* handler = table->Find(message)) (*handler)(*c, arg);
+      if (const MessageTable::Handler* handler = table->Find(message)) {
+        received = true;
+        (*handler)(*c, arg);
+      }
   }
+  if (!received && options == SendMessageOptions::RequireReceiver)
+    Debug::LogError("SendMessage " + std::string(message) + " has no receiver!");
 }
 
 void GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg) {

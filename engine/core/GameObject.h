@@ -68,7 +68,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
   // Calls the named operation on every component of this object that has one.
-  void SendMessage(std::string_view message, const MessageArg& arg = {});
+  void SendMessage(std::string_view message, const MessageArg& arg = {},
+                   SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
   // The same for this object and all its descendants.
   void BroadcastMessage(std::string_view message, const MessageArg& arg = {});
 

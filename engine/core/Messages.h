@@ -16,6 +16,10 @@ namespace vindra {
 class Component;
 using MessageArg = std::any;
 
+// Whether a message by name expects some component to handle it: a required receiver that is
+// missing is an error line ("SendMessage <name> has no receiver!"), otherwise nothing happens.
+enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
+
 class MessageTable {
  public:
   using Handler = std::function<void(Component&, const MessageArg&)>;

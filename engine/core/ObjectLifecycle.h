@@ -56,6 +56,8 @@ class ObjectLifecycle {
   void ProcessDestroyQueue(double now);
 
   size_t ObjectCount() const { return _objects.size(); }
+  // Objects and components made so far: a frame that raised it made something (a split's pieces).
+  uint64_t MadeCount() const { return _nextInstanceId - 1; }
   // Whether a pointer still names a living object or component (dumps check references with it).
   bool IsLive(const GameObject* object) const { return _objects.count(object) != 0; }
   bool IsLive(const Component* component) const { return _liveComponents.count(component) != 0; }

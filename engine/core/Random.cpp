@@ -64,6 +64,14 @@ vec2 RandomSource::InsideUnitCircle() {
   }
 }
 
+quat RandomSource::RotationUniform() {
+  for (;;) {
+    const vec4 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+    const float length2 = glm::dot(p, p);
+    if (length2 > 1e-4f && length2 <= 1.0f) return glm::normalize(quat(p.w, p.x, p.y, p.z));
+  }
+}
+
 RandomSource& Random::Source() { return Engine::Get().random; }
 void Random::InitState(uint64_t seed) { Source().Seed(seed); }
 float Random::Value() { return Source().Value(); }
@@ -72,5 +80,6 @@ float Random::Range(float min, float max) { return Source().Range(min, max); }
 vec3 Random::InsideUnitSphere() { return Source().InsideUnitSphere(); }
 vec3 Random::OnUnitSphere() { return Source().OnUnitSphere(); }
 vec2 Random::InsideUnitCircle() { return Source().InsideUnitCircle(); }
+quat Random::RotationUniform() { return Source().RotationUniform(); }
 
 }  // namespace vindra

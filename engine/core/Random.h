@@ -25,6 +25,8 @@ class RandomSource {
   vec3 InsideUnitSphere();
   vec3 OnUnitSphere();
   vec2 InsideUnitCircle();
+  // Every orientation equally likely (a unit quaternion uniform on the 4-sphere).
+  quat RotationUniform();
   // Up to `count` items of `pool`, none twice: each drawn uniformly from those still left, in
   // the order drawn (cards dealt onto spots).
   template <class T>
@@ -45,6 +47,7 @@ class Random {
   static vec3 InsideUnitSphere();
   static vec3 OnUnitSphere();
   static vec2 InsideUnitCircle();
+  static quat RotationUniform();
   template <class T>
   static std::vector<T> DrawWithoutRepeats(std::vector<T> pool, size_t count) {
     return Source().DrawWithoutRepeats(std::move(pool), count);

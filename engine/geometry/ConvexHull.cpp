@@ -176,4 +176,15 @@ MeshData ConvexHull::ToMesh(bool withCutFaces) const {
   return mesh;
 }
 
+MeshData ConvexHull::ToCollisionMesh() const {
+  MeshData mesh;
+  mesh.vertices = _points;
+  for (const Face& face : _faces) {
+    const auto corners = Corners(face);
+    for (size_t i = 1; i + 1 < corners.size(); ++i)
+      mesh.indices.insert(mesh.indices.end(), {corners[0], corners[i], corners[i + 1]});
+  }
+  return mesh;
+}
+
 }  // namespace vindra

@@ -45,6 +45,9 @@ class ConvexHull {
   // Flat-shaded mesh (vertices repeated per face, so normals are per face). Submesh 0 holds the outer
   // faces and submesh 1 the cut faces, which is left empty without `withCutFaces`.
   MeshData ToMesh(bool withCutFaces = true) const;
+  // Every point once, with the faces fanned into triangles and nothing else: what a convex collider
+  // needs, several times smaller than the flat-shaded mesh.
+  MeshData ToCollisionMesh() const;
 
   // Corners within 1e-6 of the bounds diagonal from a plane count as lying on it.
   float PlaneTolerance() const { return 1e-6f * glm::length(_bounds.size()); }

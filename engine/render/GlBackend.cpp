@@ -40,9 +40,9 @@ ProgramVariant VariantFor(const MaterialState& material) {
   return {bool(material.texture), tinted};
 }
 
-PixelRect ViewportOf(const CameraPass& camera, ivec2 frameSize) {
+ViewportRect ViewportOf(const CameraPass& camera, ivec2 frameSize) {
   bool whole = camera.viewportSize.x <= 0 || camera.viewportSize.y <= 0;
-  return whole ? PixelRect{{0, 0}, frameSize} : PixelRect{camera.viewportOrigin, camera.viewportSize};
+  return whole ? ViewportRect{{0, 0}, frameSize} : ViewportRect{camera.viewportOrigin, camera.viewportSize};
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void GlBackend::Render(const FrameDesc& frame) {
 }
 
 void GlBackend::DrawCamera(const CameraPass& camera, ivec2 frameSize) {
-  PixelRect viewport = ViewportOf(camera, frameSize);
+  ViewportRect viewport = ViewportOf(camera, frameSize);
   _state.SetViewport(viewport);
   Clear(camera, viewport);
   _camera = MakeCameraUniforms(camera);
@@ -153,7 +153,7 @@ void GlBackend::DrawCamera(const CameraPass& camera, ivec2 frameSize) {
 }
 
 // A clear ignores the viewport but honours the scissor box, which confines it to the viewport.
-void GlBackend::Clear(const CameraPass& camera, const PixelRect& viewport) {
+void GlBackend::Clear(const CameraPass& camera, const ViewportRect& viewport) {
   GLbitfield mask = (camera.clearColor ? GL_COLOR_BUFFER_BIT : 0) | (camera.clearDepth ? GL_DEPTH_BUFFER_BIT : 0);
   if (!mask) return;
   const Color& c = camera.background;

@@ -44,7 +44,7 @@ class GlBackend final : public RenderBackend {
   GlBackend() = default;
   bool Initialize();
   void DrawCamera(const CameraPass& camera, ivec2 frameSize);
-  void Clear(const CameraPass& camera, const PixelRect& viewport);
+  void Clear(const CameraPass& camera, const ViewportRect& viewport);
   void Draw(const DrawItem& item);
   TextureResolver Textures() const { return {&_textures, _white.id}; }
   // Lit kinds have tinted programs only.

@@ -16,7 +16,7 @@ void ApplyBlend(BlendMode blend) {
   if (blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
-void ApplyScissor(const PixelRect& rect) {
+void ApplyScissor(const ViewportRect& rect) {
   bool on = rect.size.x > 0 && rect.size.y > 0;
   Enable(GL_SCISSOR_TEST, on);
   if (on) glScissor(rect.origin.x, rect.origin.y, rect.size.x, rect.size.y);
@@ -94,13 +94,13 @@ void GlState::SetCulling(bool cullBackFaces) {
   Enable(GL_CULL_FACE, cullBackFaces);
 }
 
-void GlState::SetViewport(const PixelRect& rect) {
+void GlState::SetViewport(const ViewportRect& rect) {
   if (rect == _viewport) return;
   _viewport = rect;
   glViewport(rect.origin.x, rect.origin.y, rect.size.x, rect.size.y);
 }
 
-void GlState::SetScissor(const PixelRect& rect) {
+void GlState::SetScissor(const ViewportRect& rect) {
   if (rect == _scissor) return;
   _scissor = rect;
   ApplyScissor(rect);

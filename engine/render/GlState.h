@@ -7,10 +7,10 @@
 
 namespace vindra {
 
-struct PixelRect {
+struct ViewportRect {
   ivec2 origin{0};
   ivec2 size{0};
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const ViewportRect&) const = default;
 };
 
 class GlState {
@@ -26,9 +26,9 @@ class GlState {
   void SetAlphaWrite(bool write);
   void SetDepth(bool test, bool write);
   void SetCulling(bool cullBackFaces);
-  void SetViewport(const PixelRect& rect);
+  void SetViewport(const ViewportRect& rect);
   // An empty rect turns scissoring off.
-  void SetScissor(const PixelRect& rect);
+  void SetScissor(const ViewportRect& rect);
 
  private:
   uint32_t _program = 0;
@@ -39,8 +39,8 @@ class GlState {
   bool _depthTest = false;
   bool _depthWrite = false;
   bool _cull = false;
-  PixelRect _viewport;
-  PixelRect _scissor;
+  ViewportRect _viewport;
+  ViewportRect _scissor;
 };
 
 }  // namespace vindra

@@ -191,6 +191,18 @@ TEST_F(CommandLineTest, EveryToyOpensFromItsHomeCardAndFromTheCommandLine) {
   }
 }
 
+// The home menu by name or number is the booted menu: the in-toy overlay stays away.
+TEST_F(CommandLineTest, TheHomeMenuOpensWithoutTheToyOverlay) {
+  for (const char* home : {"Home", "1"}) {
+    nlohmann::json dump = RunDump("wait 1\n", std::string("--scene ") + home);
+    EXPECT_EQ(dump["scene"]["name"], "Home") << home;
+    for (const nlohmann::json& object : dump["objects"])
+      if (object["path"] == "BootMgr/ViewCanvas/PlayView") {
+        EXPECT_FALSE(object["active"]) << home;
+      }
+  }
+}
+
 TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
   const std::string script = Write("w.vindra", "wait 0.5\n");
   for (auto [asked, timed] : {std::pair{10, 30}, std::pair{40, 40}}) {
@@ -199,6 +211,8 @@ TEST_F(CommandLineTest, TheFrameReportTimesTheScriptsFramesAndTopsThemUpToN) {
     EXPECT_NE(r.output.find("frames " + std::to_string(timed) + " after 30 warm-up frames"), std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("simulation  p50"), std::string::npos);
+    EXPECT_NE(r.output.find(" frames made no objects: p50"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("frame       p50"), std::string::npos);
   }
 }
 

@@ -52,6 +52,13 @@ TEST_P(EveryBackend, HandlesAreDistinctAndEmptyOnesNameNoVoice) {
   EXPECT_EQ(audio->GetState(b), VoiceState::Playing);
 }
 
+// A shatter and its pieces' knocks may all start in one frame; each is heard.
+TEST_P(EveryBackend, OneShotsStartedTogetherAllPlay) {
+  std::vector<VoiceHandle> voices;
+  for (int i = 0; i < 12; ++i) voices.push_back(audio->Play(hum, {.volume = 0.5f}));
+  for (VoiceHandle voice : voices) EXPECT_EQ(audio->GetState(voice), VoiceState::Playing);
+}
+
 TEST_P(EveryBackend, EmptyClipPlaysNothing) { EXPECT_FALSE(audio->Play(std::make_shared<AudioClip>(), {})); }
 
 TEST_P(EveryBackend, ListenerVolumeIsClamped) {

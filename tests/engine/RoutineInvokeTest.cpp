@@ -153,6 +153,16 @@ TEST_F(RoutineInvokeTest, SendMessageReachesEveryComponentThatHasTheOperation) {
   EXPECT_EQ(s->lastPoint, vec3(1, 2, 3));
 }
 
+TEST_F(RoutineInvokeTest, AMessageThatRequiresAReceiverLogsWhenNobodyTakesIt) {
+  Stepper* s = MakeStepper();
+  s->gameObject().SendMessage("Ping", {}, SendMessageOptions::RequireReceiver);
+  EXPECT_EQ(s->pings, 1);
+  EXPECT_FALSE(Logged("has no receiver"));
+  GameObject* bare = GameObject::Create("bare");
+  bare->SendMessage("OnHit", {}, SendMessageOptions::RequireReceiver);
+  EXPECT_TRUE(Logged("SendMessage OnHit has no receiver!"));
+}
+
 TEST_F(RoutineInvokeTest, MessageWithTheWrongArgumentTypeIsLoggedAndDropped) {
   Stepper* s = MakeStepper();
   s->gameObject().SendMessage("Point", std::string("not a point"));

@@ -1,6 +1,9 @@
 // Tweens: timing, ease, loops, delay, time scale, callbacks and killing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Objects.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -180,6 +183,55 @@ TEST_F(TweenTest, RotationTakesTheShortestWay) {
   Frames(31);
   float y = a->transform().EulerAngles().y;
   EXPECT_TRUE(y < 1.0f || y > 359.0f) << y;
+}
+
+// A stub dropping out of view and a fresh pencil rising: y alone moves, x and depth stay, and
+// the second leg starts from where the first one ended.
+TEST_F(TweenTest, HeightTweensChainAndLeaveTheOtherAxesAlone) {
+  GameObject* holder = GameObject::Create("holder");
+  holder->transform().SetPosition({2, -3.6437f, 5});
+  Tweens::DOMoveY(holder->transform(), -35, 0.5f).OnComplete([&] {
+    EXPECT_EQ(holder->transform().Position(), vec3(2, -35, 5));
+    holder->transform().SetPosition({2, -35, 6});  // moved meanwhile: the rise keeps that depth
+    Tweens::DOMoveY(holder->transform(), -3.6437f, 0.5f);
+  });
+  Frames(15);
+  EXPECT_GT(holder->transform().Position().y, -35.0f);
+  EXPECT_LT(holder->transform().Position().y, -3.6437f);
+  Frames(45);
+  EXPECT_EQ(holder->transform().Position(), vec3(2, -3.6437f, 6));
+}
+
+// A jaw snapping shut and open again: local rotations under a turned parent, chained.
+TEST_F(TweenTest, LocalRotationTweensChainToTheirEndsUnderATurnedParent) {
+  GameObject* tool = GameObject::Create("tool");
+  tool->transform().SetEulerAngles({0, 0, 90});
+  GameObject* jaw = GameObject::Create("jaw", &tool->transform());
+  bool shut = false, open = false;
+  Tweens::DOLocalRotate(jaw->transform(), {0, 0, -25}, 0.1f).OnComplete([&] {
+    shut = Math::Angle(jaw->transform().LocalRotation() * vec3(1, 0, 0), Math::Euler({0, 0, -25}) * vec3(1, 0, 0)) < 1e-3f;
+    Tweens::DOLocalRotate(jaw->transform(), vec3(0), 0.1f).OnComplete([&] { open = true; });
+  });
+  Frames(3);
+  EXPECT_GT(Math::Angle(jaw->transform().LocalRotation() * vec3(1, 0, 0), vec3(1, 0, 0)), 1.0f);
+  Frames(10);
+  EXPECT_TRUE(shut);
+  EXPECT_TRUE(open);
+  EXPECT_NEAR(Math::Angle(jaw->transform().LocalRotation() * vec3(1, 0, 0), vec3(1, 0, 0)), 0, 1e-3f);
+  EXPECT_NEAR(tool->transform().EulerAngles().z, 90, 1e-3f) << "the parent is not touched";
+}
+
+// The board change: the update callback sees every step and, last, the end value itself.
+TEST_F(TweenTest, AFloatTweensUpdatesEndOnItsEndValueBeforeItCompletes) {
+  std::vector<float> seen;
+  bool completedAfterEnd = false;
+  Tweens::Float(0, 1, 0.35f, [&](float v) { seen.push_back(v); }).OnComplete([&] {
+    completedAfterEnd = !seen.empty() && seen.back() == 1.0f;
+  });
+  Frames(30);
+  ASSERT_EQ(seen.size(), 21u) << "0.35 s at 60 frames a second";
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_TRUE(completedAfterEnd);
 }
 
 TEST_F(TweenTest, KillFromACallbackAndTweensMadeInCallbacks) {

@@ -73,6 +73,10 @@ TEST(ConvexHull, FromCubePointsHasSixOutwardFacesAndUnitVolume) {
   EXPECT_EQ(mesh.GetSubMesh(1).indexCount, 0u);
   EXPECT_EQ(ClosedProblem(mesh), "");
   for (const vec2& t : mesh.uv) EXPECT_TRUE(t.x >= 0 && t.x <= 1 && t.y >= 0 && t.y <= 1);
+  const MeshData solid = hull.ToCollisionMesh();
+  EXPECT_EQ(solid.vertices.size(), 8u) << "each corner once, the inside point left out";
+  EXPECT_EQ(solid.TriangleCount(), 12u);
+  EXPECT_EQ(ClosedProblem(solid), "");
 }
 
 struct DegenerateCase {

@@ -94,6 +94,32 @@ TEST_F(GraphicsTest, MaterialInstancesAreOwnCopies) {
   EXPECT_EQ(a->SharedMaterial()->GetFloat("_PointX"), 0.25f);
 }
 
+// A popped kernel: its renderer switched off draws nothing until switched back on.
+TEST_F(GraphicsTest, ADisabledRendererIsNotDrawnUntilEnabledAgain) {
+  MakeDrawable("kept", Mesh::Make(Triangle()));
+  MeshRenderer* popped = MakeDrawable("popped", Mesh::Make(Triangle()));
+  popped->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(backend.LastFrame().drawItems, 1);
+  popped->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(backend.LastFrame().drawItems, 2);
+}
+
+// A pencil shaved within a frame: its bounds follow a scale set a moment ago, under a moved and
+// turned parent, before any frame has drawn it.
+TEST_F(GraphicsTest, MeshRendererBoundsFollowTheTransformAtOnce) {
+  GameObject* holder = GameObject::Create("holder");
+  holder->transform().SetPosition({0, -3, 0});
+  holder->transform().SetEulerAngles({0, 40, 0});
+  MeshRenderer* pencil = MakeDrawable("pencil", Mesh::Make(Triangle()));
+  pencil->transform().SetParent(&holder->transform(), false);
+  EXPECT_NEAR(pencil->WorldBounds().size().y, 1.0f, 1e-5f);
+  holder->transform().SetLocalScale({1, 0.25f, 1});
+  EXPECT_NEAR(pencil->WorldBounds().size().y, 0.25f, 1e-5f);
+  EXPECT_NEAR(pencil->WorldBounds().min().y, -3.0f, 1e-5f);
+}
+
 TEST_F(GraphicsTest, FramesUploadOncePerChangeAndCullByLayer) {
   auto mesh = Mesh::Make(Triangle());
   MakeDrawable("visible", mesh);

@@ -83,6 +83,30 @@ TEST_F(ContactEventTest, KinematicItemGlidingUnderAStillKinematicTriggerIsReport
   EXPECT_EQ(onKnife.Count("TriggerEnter"), 1);
 }
 
+// A seed in a fruit: a trigger on a kinematic body. The tool that picks it is a trigger with no
+// body, moved by its transform. Let go, the seed's body falls through what is solid.
+TEST_F(ContactEventTest, TwoTriggersMeetWhenOneRidesAKinematicBody) {
+  Ground();
+  GameObject* seed = Box("Seed", {0, 2, 0}, vec3(0.3f), Kind::Kinematic, true);
+  GameObject* tool = Box("Tool", {-3, 2, 0}, vec3(0.5f), Kind::Static, true);
+  EventRecorder& onSeed = Record(seed);
+  EventRecorder& onTool = Record(tool);
+  Frames(100);
+  for (int i = 0; i <= 30 && onSeed.Count("TriggerEnter") == 0; ++i) {
+    tool->transform().SetPosition({-3 + i * 0.1f, 2, 0});
+    Frames(1);
+  }
+  ASSERT_EQ(onSeed.Count("TriggerEnter"), 1);
+  EXPECT_EQ(onSeed.First("TriggerEnter")->other, "Tool");
+  EXPECT_EQ(onTool.Count("TriggerEnter"), 1);
+  EXPECT_EQ(onTool.First("TriggerEnter")->other, "Seed");
+
+  Body(seed).SetKinematic(false);
+  Frames(60);
+  EXPECT_LT(seed->transform().Position().y, -1.0f) << "a trigger-only body falls through the ground";
+  EXPECT_EQ(onSeed.Count("CollisionEnter"), 0);
+}
+
 TEST_F(ContactEventTest, TriggerMovingOntoASleepingBodyEntersWithoutWakingIt) {
   Ground();
   GameObject* box = Box("Box", {0, 0.5f, 0});

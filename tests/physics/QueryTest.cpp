@@ -207,5 +207,20 @@ TEST_F(QueryTest, OverlapBoxFindsWhatTouchesTheRotatedBox) {
   EXPECT_EQ(names(Physics::OverlapBox({0, 0, 7.5f}, {0.5f, 0.5f, 3}, quat(1, 0, 0, 0), 1u << 9)), V{"Far"});
 }
 
+// A nail driven in has its collider switched off: taps and box searches pass it by, and it is
+// found again once switched back on.
+TEST_F(QueryTest, ADisabledColliderIsPassedThroughAndFoundAgainOnceEnabled) {
+  Collider* collider = near->GetComponent<Collider>();
+  collider->SetEnabled(false);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(forward, hit));
+  EXPECT_EQ(hit.gameObject(), far);
+  EXPECT_TRUE(Physics::OverlapBox({0, 0, 5}, vec3(0.6f)).empty());
+  collider->SetEnabled(true);
+  ASSERT_TRUE(Physics::Raycast(forward, hit));
+  EXPECT_EQ(hit.gameObject(), near);
+  EXPECT_EQ(Physics::OverlapBox({0, 0, 5}, vec3(0.6f)), std::vector<Collider*>{collider});
+}
+
 }  // namespace
 }  // namespace vindra::test

@@ -6,6 +6,7 @@
 #include "engine/procedural/Patterns.h"
 #include "engine/procedural/Sprites.h"
 #include "engine/procedural/ValueNoise.h"
+#include "engine/procedural/WoodGrain.h"
 
 namespace vindra {
 namespace {
@@ -65,6 +66,28 @@ TEST(GradientTest, RadialGradientRunsFromTheCentreToTheRadius) {
   EXPECT_LT(Distance(image.GetPixel(32, 32), kRose), 0.03f);
   EXPECT_LT(Distance(image.GetPixel(0, 0), kSky), 0.01f);  // beyond the radius the last stop holds
   EXPECT_LT(Distance(image.GetPixel(63, 32), kSky), 0.05f);
+}
+
+TEST(WoodGrainTest, LinesRunAlongTheGrainBetweenItsTwoColoursAndTile) {
+  const WoodGrainDef def{.width = 64, .height = 128, .seed = 3, .light = kMint, .dark = kRose, .lines = 4, .wander = 0.4f};
+  const Image grain = MakeWoodGrainTexture(def);
+  ASSERT_EQ(grain.width, 64);
+  ASSERT_EQ(grain.height, 128);
+  ExpectTiles(grain, "wood grain");
+  float nearLight = 1e9f, nearDark = 1e9f, across = 0, along = 0;
+  for (int y = 0; y < grain.height; ++y)
+    for (int x = 0; x < grain.width; ++x) {
+      nearLight = std::min(nearLight, Distance(grain.GetPixel(x, y), kMint));
+      nearDark = std::min(nearDark, Distance(grain.GetPixel(x, y), kRose));
+    }
+  for (int i = 1; i < 32; ++i) {
+    across += ColumnDifference(grain, i - 1, i);
+    along += RowDifference(grain, i - 1, i);
+  }
+  EXPECT_LT(nearLight, 0.05f);
+  EXPECT_LT(nearDark, 0.05f);
+  EXPECT_GT(across, 2 * along) << "the colour changes across the lines, hardly along them";
+  EXPECT_NE(MakeWoodGrainTexture({.seed = 4}).pixels, MakeWoodGrainTexture({.seed = 5}).pixels);
 }
 
 TEST(NoiseTest, SameSeedSameImageOtherSeedOtherImage) {

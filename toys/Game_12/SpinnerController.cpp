@@ -1,17 +1,13 @@
 // The fidget spinner's controller.
 #include "toys/Game_12/SpinnerController.h"
 
-#include "engine/core/Application.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "toys/Game_12/SpinRules.h"
 #include "toys/Kit/ToyShell.h"
-#include "ui/PlayView.h"
 
 namespace vindra {
 
@@ -73,15 +69,12 @@ void SpinnerController::CentreDrag(const vec3& pointer) {
 }
 
 Rect SpinnerController::PlayArea() const {
-  const Rect safe = Screen::SafeArea();
-  float bottom = safe.y, top = safe.y + safe.height;
+  const Rect open = ToyShell::OpenScreen(kClearancePixels, false);
+  float bottom = open.y;
+  const float top = open.max().y;
   if (playFloor) bottom = std::max(bottom, playFloor->ScreenRect().max().y + kClearancePixels);
-  if (const PlayView* overlay = FindObjectOfType<PlayView>())
-    for (const Button* button : {overlay->btn_Home, overlay->btn_Sound, overlay->btn_Vibration})
-      if (const RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr)
-        top = std::min(top, rect->ScreenRect().y - kClearancePixels);
-  const vec3 a = _cameraMain->ScreenToWorldPoint({safe.x, bottom, 0});
-  const vec3 b = _cameraMain->ScreenToWorldPoint({safe.x + safe.width, top, 0});
+  const vec3 a = _cameraMain->ScreenToWorldPoint({open.x, bottom, 0});
+  const vec3 b = _cameraMain->ScreenToWorldPoint({open.max().x, top, 0});
   const vec2 low = glm::min(vec2(a), vec2(b)), high = glm::max(vec2(a), vec2(b));
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }

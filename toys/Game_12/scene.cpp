@@ -11,13 +11,12 @@
 #include "engine/procedural/ImageDraw.h"
 #include "engine/procedural/Lathe.h"
 #include "engine/procedural/MeshMerge.h"
-#include "engine/procedural/PlaneMesh.h"
 #include "engine/procedural/RevolvedShapes.h"
-#include "engine/procedural/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetKit.h"
 #include "toys/Game_12/SpinnerController.h"
 #include "toys/Game_12/SpinnerShape.h"
+#include "toys/Kit/ToyLooks.h"
 #include "toys/Kit/ToyScene.h"
 
 namespace vindra {
@@ -113,15 +112,6 @@ void MakeBearing(Transform& body, const std::shared_ptr<Material>& metal) {
                  &go.transform());
 }
 
-// A soft shade on the backdrop under the spinner, so it reads as lying just above it.
-void MakeShade(Transform& root) {
-  auto shade = Material::Make("Shade", Color(0.34f, 0.27f, 0.5f, 0.16f), ShaderKind::Unlit);
-  shade->blend = BlendMode::Alpha;
-  shade->mainTexture = Texture::Make(MakeGlowSprite({128, Colors::white, 1.6f}), "Shade", {true, true, false});
-  MeshRenderer* r = MakeMeshObject("Shade", MakePlane({vec2(5.6f), ivec2(1), PlaneFacing::Front}), shade, &root);
-  r->transform().SetLocalPosition({0.12f, -0.18f, 1.2f});
-}
-
 SpinnerController* MakeSpinner(Camera& camera) {
   const SpinnerShape shape;
   GameObject* root = GameObject::Create("Spinner");
@@ -132,7 +122,8 @@ SpinnerController* MakeSpinner(Camera& camera) {
   auto weight = Surface("Weight", 0xe4e8ef, 0.85f, 0.55f);
   for (int arm = 0; arm < shape.arms; ++arm) MakeArm(body->transform(), shape, arm, metal, weight);
   MakeBearing(body->transform(), metal);
-  MakeShade(root->transform());
+  // On the backdrop under the spinner, so it reads as lying just above it.
+  MakeSoftShade(root->transform(), vec2(5.6f), {0.12f, -0.18f, 1.2f}, Color(0.34f, 0.27f, 0.5f, 0.16f));
 
   LayerMask::SetLayerName(kSpinnerLayer, "Spinner");
   controller->_layerCheck = LayerMask::GetMask({"Spinner"});

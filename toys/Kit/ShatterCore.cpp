@@ -64,7 +64,7 @@ void ShatterCore::TakePiece(GameObject& self, const ConvexPiece& piece) {
   hull = std::make_shared<const ShatterHull>(piece.hull, hull ? hull->Type() : HullType::Fast);
   if (MeshFilter* filter = self.GetComponent<MeshFilter>()) filter->sharedMesh = Mesh::Make(piece.mesh, self.name);
   if (MeshCollider* collider = self.GetComponent<MeshCollider>())
-    collider->SetSharedMesh(std::make_shared<const MeshData>(piece.mesh));
+    collider->SetSharedMesh(std::make_shared<const MeshData>(piece.hull.ToCollisionMesh()));
   CalculateCenter(self);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/ObjectCopy.h"
 
@@ -25,23 +26,32 @@ std::vector<GameObject*> ShatterTool::CreateNewObjects(const std::vector<ConvexP
   ClearMeshes(gameObject());
   const Rigidbody* sourceBody = GetComponent<Rigidbody>();
   std::vector<GameObject*> objects;
-  ConstructionScope wakeWhenConfigured;
-  for (const ConvexPiece& piece : pieces) {
-    GameObject* copy = ObjectCopy::Instantiate(gameObject(), transform().Parent());
-    if (ShatterTool* tool = copy->GetComponent<ShatterTool>()) tool->TakePiece(*copy, piece);
-    Rigidbody* body = copy->GetComponent<Rigidbody>();
-    if (body && sourceBody) {
+  {
+    ConstructionScope wakeWhenConfigured;
+    for (const ConvexPiece& piece : pieces) {
       const float share = totalVolume > 0 ? BoundsVolume(piece) / totalVolume : 1.0f / pieces.size();
-      body->SetMass(share * sourceBody->Mass());
-      if (!body->IsKinematic()) {
-        const vec3 centerOfMass = copy->transform().TransformPoint(piece.centroid);
-        body->SetVelocity(sourceBody->GetPointVelocity(centerOfMass) * speedForce);
-        body->SetAngularVelocity(transform().Up() * speedForce);
-      }
+      objects.push_back(MakePiece(piece, sourceBody, share));
     }
-    objects.push_back(copy);
   }
+  // The pieces' bodies are built now rather than at the next step: the cost of a shatter falls
+  // within the frame that applies it.
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->SyncTransforms();
   return objects;
+}
+
+GameObject* ShatterTool::MakePiece(const ConvexPiece& piece, const Rigidbody* sourceBody, float share) {
+  GameObject* copy = ObjectCopy::Instantiate(gameObject(), transform().Parent());
+  if (ShatterTool* tool = copy->GetComponent<ShatterTool>()) tool->TakePiece(*copy, piece);
+  Rigidbody* body = copy->GetComponent<Rigidbody>();
+  if (body && sourceBody) {
+    body->SetMass(share * sourceBody->Mass());
+    if (!body->IsKinematic()) {
+      const vec3 centerOfMass = copy->transform().TransformPoint(piece.centroid);
+      body->SetVelocity(sourceBody->GetPointVelocity(centerOfMass) * speedForce);
+      body->SetAngularVelocity(transform().Up() * speedForce);
+    }
+  }
+  return copy;
 }
 
 const MessageTable* ShatterTool::Messages() const {

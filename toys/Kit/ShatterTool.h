@@ -10,6 +10,8 @@
 
 namespace vindra {
 
+class Rigidbody;
+
 class ShatterTool : public Component, public ShatterCore {
  public:
   float speedForce = 10;  // factor on the velocities handed on to the pieces
@@ -28,6 +30,8 @@ class ShatterTool : public Component, public ShatterCore {
 
  private:
   std::vector<GameObject*> CreateNewObjects(const std::vector<ConvexPiece>& pieces) override;
+  // A copy with piece's hull and mesh, `share` of the source's mass and its motion.
+  GameObject* MakePiece(const ConvexPiece& piece, const Rigidbody* sourceBody, float share);
 };
 
 }  // namespace vindra

@@ -24,13 +24,36 @@ std::shared_ptr<Material> Glossy(const std::string& name, const Color& color, fl
   return material;
 }
 
-MeshRenderer* MakeFloorShadow(const std::string& name, const vec3& at, vec2 size, float opacity, Transform* parent) {
-  auto shade = Material::Make(name, Color(0.3f, 0.24f, 0.45f, opacity), ShaderKind::Unlit);
+std::shared_ptr<Material> WoodSurface(const std::string& name, const WoodGrainDef& grain, float gloss) {
+  auto material = Glossy(name, Colors::white, gloss);
+  material->mainTexture = Texture::Make(MakeWoodGrainTexture(grain), name);
+  return material;
+}
+
+namespace {
+
+// A see-through glow on a quad: dark at the centre, fading to nothing at the rim.
+MeshRenderer* MakeSoftBlot(const std::string& name, vec2 size, PlaneFacing facing, const Color& color,
+                           float falloff, Transform* parent) {
+  auto shade = Material::Make(name, color, ShaderKind::Unlit);
   shade->blend = BlendMode::Alpha;
-  shade->mainTexture = Texture::Make(MakeGlowSprite({128, Colors::white, 1.8f}), "Soft shadow", {true, true, false});
-  MeshRenderer* shadow = MakeMeshObject(name, MakePlane({size, ivec2(1), PlaneFacing::Up}), shade, parent);
+  shade->mainTexture = Texture::Make(MakeGlowSprite({128, Colors::white, falloff}), "Soft shadow", {true, true, false});
+  return MakeMeshObject(name, MakePlane({size, ivec2(1), facing}), shade, parent);
+}
+
+}  // namespace
+
+MeshRenderer* MakeFloorShadow(const std::string& name, const vec3& at, vec2 size, float opacity, Transform* parent) {
+  MeshRenderer* shadow =
+      MakeSoftBlot(name, size, PlaneFacing::Up, Color(0.3f, 0.24f, 0.45f, opacity), 1.8f, parent);
   shadow->transform().SetLocalPosition(at);
   return shadow;
+}
+
+MeshRenderer* MakeSoftShade(Transform& parent, vec2 size, const vec3& localPosition, const Color& color) {
+  MeshRenderer* shade = MakeSoftBlot("Shade", size, PlaneFacing::Front, color, 1.6f, &parent);
+  shade->transform().SetLocalPosition(localPosition);
+  return shade;
 }
 
 void MakeClouds(std::span<const CloudDef> clouds) {

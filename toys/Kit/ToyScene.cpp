@@ -1,13 +1,22 @@
 // The common stage of a toy scene.
 #include "toys/Kit/ToyScene.h"
 
+#include "engine/core/GameObject.h"
+
 namespace vindra {
 
 Camera* MakeToyStage(const ToyStageDef& def) {
   Camera* camera = MakeCamera(def.camera);
   MakeLight(def.light);
-  MakeBackdrop(*camera, def.backdropTop, def.backdropBottom);
+  MeshRenderer* backdrop = MakeBackdrop(*camera, def.backdropTop, def.backdropBottom, def.backdropDistance);
+  if (def.backdropFollowsCamera) backdrop->transform().SetParent(&camera->transform(), true);
   return camera;
+}
+
+GameObject* MakeMarker(const std::string& name, const vec3& position) {
+  GameObject* marker = GameObject::Create(name);
+  marker->transform().SetPosition(position);
+  return marker;
 }
 
 Camera* MakeFlatStage(Color backdropTop, Color backdropBottom) {

@@ -3,11 +3,15 @@
 
 #include "data/GameSettingMgr.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Objects.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "services/AdsControl.h"
 #include "services/HapticRequest.h"
 #include "services/SoundBase.h"
+#include "ui/PlayView.h"
 
 namespace vindra::ToyShell {
 
@@ -44,5 +48,17 @@ void OnSoundSwitch(const Component& owner, std::function<void(bool soundOn)> han
 }
 
 void Haptic() { HapticRequest::MediumImpact(); }
+
+Rect OpenScreen(float clearance, bool aboveBanner) {
+  const Rect safe = Screen::SafeArea();
+  float bottom = safe.y, top = safe.y + safe.height;
+  if (const PlayView* overlay = FindObjectOfType<PlayView>())
+    for (const Button* button : {overlay->btn_Home, overlay->btn_Sound, overlay->btn_Vibration})
+      if (const RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr)
+        top = std::min(top, rect->ScreenRect().y - clearance);
+  if (const AdsControl* ads = FindObjectOfType<AdsControl>(); ads && aboveBanner)
+    bottom = std::max(bottom, ads->Return_Height_Banner_OnGame() + clearance);
+  return {safe.x, bottom, safe.width, std::max(0.0f, top - bottom)};
+}
 
 }  // namespace vindra::ToyShell

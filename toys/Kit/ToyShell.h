@@ -1,10 +1,12 @@
 // What every toy asks of the shell, each rule written once: the in-toy banner, sounds that play
-// only while sound is on, looping sources muted while it is off, and the haptic tick that only
-// vibrates while vibration is on.
+// only while sound is on, looping sources muted while it is off, the haptic tick that only
+// vibrates while vibration is on, and the part of the screen the shell's widgets leave free.
 #pragma once
 
 #include <functional>
 #include <memory>
+
+#include "engine/math/Math.h"
 
 namespace vindra {
 
@@ -33,6 +35,10 @@ void OnSoundSwitch(const Component& owner, std::function<void(bool soundOn)> han
 
 // The medium-impact haptic, while vibration is on.
 void Haptic();
+
+// The screen a toy may use, in pixels (y up): the safe area below the overlay's buttons and, with
+// `aboveBanner`, above the banner's strip, `clearance` pixels away from each of those widgets.
+Rect OpenScreen(float clearance, bool aboveBanner);
 
 }  // namespace ToyShell
 

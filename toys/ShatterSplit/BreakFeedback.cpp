@@ -1,7 +1,7 @@
 // Sound, haptic and push of a break.
 #include "toys/ShatterSplit/BreakFeedback.h"
 
-#include "engine/physics/Rigidbody.h"
+#include "toys/Kit/PiecesApart.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ToyShell.h"
 
@@ -13,14 +13,7 @@ void BreakFeedback::OnSplit(const std::vector<GameObject*>& pieces) {
   ToyShell::PlayEffect(clip);
   ToyShell::Haptic();
   const ShatterTool* tool = GetComponent<ShatterTool>();
-  const vec3 from = tool ? tool->Center() : transform().Position();
-  for (GameObject* piece : pieces) {
-    const ShatterTool* pieceTool = piece->GetComponent<ShatterTool>();
-    Rigidbody* body = piece->GetComponent<Rigidbody>();
-    if (!pieceTool || !body || body->IsKinematic()) continue;
-    const vec3 away = pieceTool->Center() - from;
-    if (glm::dot(away, away) > 1e-8f) body->AddForce(glm::normalize(away) * push, ForceMode::VelocityChange);
-  }
+  PushPiecesApart(tool ? tool->Center() : transform().Position(), pieces, push);
 }
 
 const MessageTable* BreakFeedback::Messages() const {

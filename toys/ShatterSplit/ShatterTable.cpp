@@ -11,20 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "toys/Kit/PieceSweep.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ToyShell.h"
 
 namespace vindra {
 
 namespace {
-constexpr float kSweepSeconds = 0.35f;
 constexpr float kPopInSeconds = 0.5f;
-
-// Out of physics while it changes size: a body rebuilds its shape for every new scale.
-void SetPhysical(GameObject& object, bool physical) {
-  if (Rigidbody* body = object.GetComponent<Rigidbody>()) body->SetEnabled(physical);
-  for (Collider* collider : object.GetComponents<Collider>()) collider->SetEnabled(physical);
-}
 }  // namespace
 
 void ShatterTable::Start() {
@@ -76,7 +70,7 @@ void ShatterTable::SweepPieces() {
   // Children are in creation order, so the oldest pieces go first.
   const size_t excess = pieces.size() > static_cast<size_t>(maxPieces) ? pieces.size() - maxPieces : 0;
   for (size_t i = 0; i < pieces.size(); ++i)
-    if (i < excess || pieces[i]->transform().Position().y < fallenHeight || IsDust(*pieces[i])) SweepAway(*pieces[i]);
+    if (i < excess || pieces[i]->transform().Position().y < fallenHeight || IsDust(*pieces[i])) PieceSweep::SweepAway(*pieces[i]);
 }
 
 bool ShatterTable::IsDust(const GameObject& piece) const {
@@ -84,18 +78,10 @@ bool ShatterTable::IsDust(const GameObject& piece) const {
   return body && body->Mass() < dustMass;
 }
 
-// Shrinks a piece away; it leaves the holder at once so that it is not counted again.
-void ShatterTable::SweepAway(GameObject& piece) {
-  piece.transform().SetParent(nullptr, true);
-  SetPhysical(piece, false);
-  Tweens::DOScale(piece.transform(), 0.0f, kSweepSeconds);
-  Destroy(&piece, kSweepSeconds);
-}
-
 void ShatterTable::Renew() {
   if (!breakables) return;
   std::vector<Transform*> children = breakables->transform().Children();
-  for (Transform* child : children) SweepAway(child->gameObject());
+  for (Transform* child : children) PieceSweep::SweepAway(child->gameObject());
   _whole.clear();
   // Out of physics before they wake, so that no collider is built for their tiny first size.
   ConstructionScope wakeWhenConfigured;
@@ -106,11 +92,11 @@ void ShatterTable::Renew() {
     // It grows in place, and joins physics at full size.
     const vec3 scale = object->transform().LocalScale();
     object->transform().SetLocalScale(scale * 0.05f);
-    SetPhysical(*object, false);
+    PieceSweep::SetPhysical(*object, false);
     Tweens::DOScale(object->transform(), scale, kPopInSeconds)
         .SetEase(Ease::OutBack)
         .OnComplete([grown = Ref<GameObject>(object)] {
-          if (grown) SetPhysical(*grown, true);
+          if (grown) PieceSweep::SetPhysical(*grown, true);
         });
   }
   _renewing = false;

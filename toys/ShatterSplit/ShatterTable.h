@@ -39,7 +39,6 @@ class ShatterTable : public Component {
   void HandleTap();
   bool AllBroken() const;
   void SweepPieces();
-  void SweepAway(GameObject& piece);
   bool IsDust(const GameObject& piece) const;
 
   std::vector<Ref<GameObject>> _whole;  // the objects not broken yet

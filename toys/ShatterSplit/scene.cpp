@@ -13,12 +13,11 @@
 #include "engine/procedural/Lathe.h"
 #include "engine/procedural/Patterns.h"
 #include "engine/procedural/Sprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/WidgetKit.h"
 #include "toys/Kit/MouseSplit.h"
 #include "toys/Kit/ShatterTool.h"
 #include "toys/Kit/ShatterUvMapper.h"
 #include "toys/Kit/ToyScene.h"
+#include "toys/Kit/ToyTrays.h"
 #include "toys/ShatterSplit/BreakFeedback.h"
 #include "toys/ShatterSplit/LineTrail.h"
 #include "toys/ShatterSplit/ShatterTable.h"
@@ -148,12 +147,6 @@ void MakeController(Camera& camera) {
   trail->bar = MakeStrokeBar();
 }
 
-void MakeHint() {
-  Canvas* canvas = CreateCanvas("HintCanvas");
-  MakeLabel("Hint", canvas->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 200}, {640, 48}},
-            "Tap to shatter  \xc2\xb7  draw a line to split", 28, Hex(0x6b6584));
-}
-
 }  // namespace
 
 void BuildShatterScene(Scene&) {
@@ -164,7 +157,7 @@ void BuildShatterScene(Scene&) {
   Camera* camera = MakeToyStage(stage);
   MakeTable();
   MakeController(*camera);
-  MakeHint();
+  MakeHint("Tap to shatter  \xc2\xb7  draw a line to split");
 }
 
 }  // namespace vindra

@@ -1,0 +1,10 @@
+// The plate smashing scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildPlateScene(Scene& scene);
+
+}  // namespace vindra

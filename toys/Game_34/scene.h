@@ -1,0 +1,10 @@
+// The light-bulb smashing scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildBulbScene(Scene& scene);
+
+}  // namespace vindra

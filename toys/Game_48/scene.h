@@ -1,0 +1,10 @@
+// The pencil sharpener scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildPencilScene(Scene& scene);
+
+}  // namespace vindra

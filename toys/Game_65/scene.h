@@ -1,0 +1,10 @@
+// The paper shredder scene.
+#pragma once
+
+namespace vindra {
+
+class Scene;
+
+void BuildShredderScene(Scene& scene);
+
+}  // namespace vindra
