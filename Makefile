@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 VINDRA := build/release/app/vindra
 
-.PHONY: deps run test test-asan test-asan-ci test-durability soak bench fuzz test-fuzz fuzz-long clean
+.PHONY: deps run test test-asan test-asan-ci test-durability soak bench fuzz test-fuzz fuzz-long web serve-web test-web clean
 
 deps:
 	@scripts/install-deps.sh
@@ -64,6 +64,31 @@ test-fuzz: fuzz
 
 fuzz-long: fuzz
 	@fuzz/run-long.sh build/fuzz
+
+# The web build: build/web/ holds index.html, vindra.js and vindra.wasm for a phone's browser.
+# emcc's JavaScript tools need Debian's acorn; its cache of system libraries is the package's own,
+# frozen, so nothing is fetched. WEB_JOBS compile jobs (3 by default).
+WEB_JOBS ?= 3
+WEB_ENV := NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1
+web:
+	@scripts/install-deps.sh --web
+	@JOBS=$(WEB_JOBS) scripts/build-web-deps.sh
+	@$(WEB_ENV) cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build --preset web -j$(WEB_JOBS)
+
+# Serves build/web on every network interface (PORT, 8080 by default) and prints the addresses to
+# open on a phone on the same network.
+PORT ?= 8080
+serve-web: web
+	@node scripts/web-server.mjs --port $(PORT)
+
+# The web build in Debian's chromium, headless, through puppeteer-core (pinned in
+# tests/web/package-lock.json; it never downloads a browser). Screenshots and figures go to
+# build/web-test/.
+test-web: web
+	@[ -d tests/web/node_modules/puppeteer-core ] || \
+	  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --silent)
+	@node tests/web/test-web.mjs
 
 clean:
 	rm -rf build

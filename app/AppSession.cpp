@@ -17,12 +17,12 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/RenderSystem.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/headless/ObjectPaths.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/GlBackend.h"
-#include "engine/render/OffscreenContext.h"
+#include "engine/render/PlatformWindow.h"
 #include "engine/render/RecordingBackend.h"
-#include "engine/render/SdlWindow.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -99,11 +99,11 @@ bool AppSession::CreateGraphics(Output output) {
     return true;
   }
   if (output == Output::Window) {
-    auto window = SdlWindow::Create();
+    auto window = OpenPlatformWindow();
     _window = window.get();
     _context = std::move(window);
   } else {
-    _context = OffscreenContext::Create({720, 1280});
+    _context = OpenOffscreenTarget({720, 1280});
   }
   if (!_context) return false;
   _render = GlBackend::Create();
@@ -144,6 +144,14 @@ void AppSession::StepUntil(const std::function<bool()>& done) {
 }
 
 void AppSession::Boot() { _engine->scenes.LoadScene(0); }
+
+std::optional<vec2> AppSession::ScreenPointOf(const std::string& path) {
+  std::string error;
+  GameObject* object = FindActiveByPath(_engine->scenes, path, error);
+  if (!object) return std::nullopt;
+  if (std::optional<vec2> widget = WidgetScreenCentre(*object)) return widget;
+  return ObjectOnScreen(*object);
+}
 
 int AppSession::SceneNumber(const std::string& nameOrNumber) {
   char* end = nullptr;

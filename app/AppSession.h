@@ -18,7 +18,7 @@
 
 namespace vindra {
 
-class SdlWindow;
+class PlatformWindow;
 
 class AppSession {
  public:
@@ -35,7 +35,7 @@ class AppSession {
   ScenarioRunner& Runner() { return *_runner; }
   RenderBackend& Render() { return *_render; }
   GraphicsContext* Context() { return _context.get(); }
-  SdlWindow* Window() { return _window; }
+  PlatformWindow* Window() { return _window; }
 
   // Loads the boot scene.
   void Boot();
@@ -49,6 +49,11 @@ class AppSession {
   // The start-up chain has finished (home menu loaded, analytics and remote information started)
   // and the splash is down, so a finger reaches the menu.
   bool HomeMenuReady();
+  // Where a finger lands on the active object at `path` (a full path or a unique suffix), in
+  // pixels from the bottom left: a widget's centre, or an object's bounds centre through the
+  // main camera, as `click` and `tapobj` do. None when no active object has that path or it is
+  // not on screen.
+  std::optional<vec2> ScreenPointOf(const std::string& path);
 
  private:
   bool CreateGraphics(Output output);
@@ -57,7 +62,7 @@ class AppSession {
 
   // Declared first so they outlive the engine, whose systems release their resources on them.
   std::unique_ptr<GraphicsContext> _context;
-  SdlWindow* _window = nullptr;
+  PlatformWindow* _window = nullptr;
   std::unique_ptr<RenderBackend> _render;
   std::optional<TemporaryDataDir> _temporaryData;  // only for a headless run without --data-dir
   std::unique_ptr<Engine> _engine;

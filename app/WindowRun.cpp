@@ -1,23 +1,25 @@
-// The window frame loop: events in, a frame stepped in real time, the picture shown.
+// The desktop's window run: the frame loop stepped until the app quits.
 #include "app/WindowRun.h"
 
-#include <algorithm>
 #include <iostream>
-#include <vector>
 
 #include "app/AppSession.h"
+#include "app/FrameLoop.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/render/PlatformWindow.h"
 #include "engine/render/SdlControllerRumble.h"
-#include "engine/render/SdlWindow.h"
 
 namespace vindra {
 
 namespace {
 
-void HookDesktop(Engine& engine, SdlControllerRumble& rumble) {
-  engine.application.urlOpener = &SdlWindow::OpenUrl;
+void HookDesktop(Engine& engine, PlatformWindow& window, SdlControllerRumble& rumble) {
+  engine.application.urlOpener = [&window](const std::string& url) { window.OpenUrl(url); };
   if (HapticSystem* haptics = engine.GetSystem<HapticSystem>())
-    haptics->SetRumble([&rumble](float strength, int milliseconds) { rumble.Rumble(strength, milliseconds); });
+    haptics->SetDevice([&rumble](HapticKind kind) {
+      const RumbleFeel feel = RumbleFeelOf(kind);
+      rumble.Rumble(feel.strength, feel.milliseconds);
+    });
 }
 
 }  // namespace
@@ -30,26 +32,13 @@ int RunWindow(const CommandLine& options, AppContent content) {
     return 1;
   }
   Engine& engine = session.engine();
-  HookDesktop(engine, rumble);
+  HookDesktop(engine, *session.Window(), rumble);
   session.Boot();
   if (!options.scene.empty() && !session.OpenScene(options.scene))
     std::cerr << "vindra: no scene '" << options.scene << "'; staying on the home menu\n";
 
-  std::vector<InputEvent> events;
-  double last = SdlWindow::Seconds();
-  while (!engine.application.quitRequested) {
-    events.clear();
-    session.Window()->PollEvents(events);
-    for (const InputEvent& e : events) {
-      if (e.kind == InputEvent::Kind::Resize) Screen::SetResolution(e.size.x, e.size.y, false);
-      engine.input.Queue(e);
-    }
-    const double now = SdlWindow::Seconds();
-    const float dt = static_cast<float>(now - last);
-    last = now;
-    engine.Step(std::clamp(dt, 0.0f, 0.25f));
-    if (engine.input.QuitRequested()) Application::Quit();
-    session.Window()->Present();
+  FrameLoop loop(session);
+  while (loop.Step()) {
   }
   engine.RunQuitSequence();
   return 0;

@@ -33,11 +33,9 @@ void RemoteController::Initilize(std::function<void()> callBack) {
 }
 
 Routine RemoteController::FetchAppInfo(std::string uri, std::function<void()> callBack) {
-  // Shared with the job, which may finish after this routine has been stopped.
+  // Shared with the request, which may finish after this routine has been stopped.
   auto response = std::make_shared<std::optional<HttpResponse>>();
-  HttpRequest request = RequestFor(uri);
-  Engine::Get().jobs.Run<HttpResponse>([request] { return HttpFetch(request); },
-                                       [response](HttpResponse r) { *response = std::move(r); });
+  HttpFetchAsync(RequestFor(uri), [response](HttpResponse r) { *response = std::move(r); });
   // Named, not a temporary of the co_await: GCC 12 frees a temporary's captures twice there.
   WaitUntil arrived{[response] { return response->has_value(); }};
   co_await arrived;

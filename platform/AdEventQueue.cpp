@@ -1,11 +1,16 @@
 // The worker loop of the ad network.
 #include "platform/AdEventQueue.h"
 
+#include "engine/core/WorkerThreads.h"
+
 namespace vindra {
 
-AdEventQueue::AdEventQueue(bool waitForWorker) : _waitForWorker(waitForWorker), _worker([this] { WorkLoop(); }) {}
+AdEventQueue::AdEventQueue(bool waitForWorker) : _waitForWorker(waitForWorker) {
+  if constexpr (kHasWorkerThreads) _worker = std::thread([this] { WorkLoop(); });
+}
 
 AdEventQueue::~AdEventQueue() {
+  if (!_worker.joinable()) return;
   {
     std::lock_guard lock(_mutex);
     _stopping = true;
@@ -22,6 +27,7 @@ void AdEventQueue::Schedule(double due, std::function<void()> raise) {
 void AdEventQueue::AdvanceClock(double now) {
   std::unique_lock lock(_mutex);
   _now = now;
+  if (!_worker.joinable()) return RaiseDue(lock, now);
   uint64_t ticket = ++_advancesAsked;
   _wake.notify_all();
   if (_waitForWorker) _caughtUp.wait(lock, [&] { return _advancesDone >= ticket; });

@@ -1,5 +1,6 @@
 // The ad network's worker thread: it raises scheduled events once the app clock, which the main
-// thread advances every frame, has reached their time. Delays therefore follow app time, and with
+// thread advances every frame, has reached their time. A build without worker threads raises
+// them on the main thread as the clock advances. Delays therefore follow app time, and with
 // `waitForWorker` each advance returns only after the worker has raised everything due, so events
 // come out on the same frame every run.
 #pragma once
@@ -42,7 +43,7 @@ class AdEventQueue {
   uint64_t _advancesAsked = 0;
   uint64_t _advancesDone = 0;
   bool _stopping = false;
-  std::thread _worker;  // last: starts once everything above is ready
+  std::thread _worker;  // started once everything above is ready
 };
 
 }  // namespace vindra

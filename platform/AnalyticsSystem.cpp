@@ -42,7 +42,7 @@ void AnalyticsSystem::Upload(const std::vector<AnalyticsEvent>& batch) {
   nlohmann::ordered_json body = nlohmann::ordered_json::array();
   for (const AnalyticsEvent& event : batch) body.push_back(ToJson(event));
   request.body = body.dump();
-  Engine::Get().jobs.Run<HttpResponse>([request] { return HttpFetch(request); }, [](HttpResponse response) {
+  HttpFetchAsync(std::move(request), [](HttpResponse response) {
     if (!response.Succeeded()) Debug::LogWarning("Analytics upload failed: " + response.FailureText());
   });
 }

@@ -1,10 +1,12 @@
-// libcurl behind HttpFetch.
+// libcurl behind HttpFetch, on a worker job for HttpFetchAsync.
 #include "platform/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+
+#include "engine/core/Engine.h"
 
 namespace vindra {
 
@@ -42,12 +44,6 @@ void InitCurlOnce() {
 std::string OversizeText(size_t cap) { return "response larger than " + std::to_string(cap) + " bytes"; }
 
 }  // namespace
-
-std::string HttpResponse::FailureText() const {
-  if (!completed) return error;
-  if (Succeeded()) return {};
-  return "HTTP " + std::to_string(status);
-}
 
 HttpResponse HttpFetch(const HttpRequest& request) {
   InitCurlOnce();
@@ -91,6 +87,10 @@ HttpResponse HttpFetch(const HttpRequest& request) {
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
   }
   return response;
+}
+
+void HttpFetchAsync(HttpRequest request, std::function<void(HttpResponse)> done) {
+  Engine::Get().jobs.Run<HttpResponse>([request = std::move(request)] { return HttpFetch(request); }, std::move(done));
 }
 
 }  // namespace vindra

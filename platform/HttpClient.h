@@ -1,8 +1,10 @@
-// Blocking HTTP(S) requests over libcurl, for worker threads: TLS verified, time-outs, a cap on
-// the response size, and only http and https addresses.
+// HTTP(S) requests under one set of rules on every platform: time-outs, a cap on the response
+// size, and only http and https addresses. The desktop uses libcurl (TLS verified) on worker
+// threads; a browser uses its fetch.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace vindra {
@@ -29,7 +31,10 @@ struct HttpResponse {
   std::string FailureText() const;
 };
 
-// Performs the request on the calling thread; never call it on the main thread.
+// Performs the request on the calling thread; never call it on the main thread. Desktop only.
 HttpResponse HttpFetch(const HttpRequest& request);
+// Starts the request; `done` runs on the main thread at the start of a frame once the response
+// (or the failure) is in. In repeatable runs that is the next frame, as for every job.
+void HttpFetchAsync(HttpRequest request, std::function<void(HttpResponse)> done);
 
 }  // namespace vindra

@@ -15,6 +15,12 @@ packages=(
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The web build: emscripten, the tools that fetch and prepare Debian's source packages, and the
+# browser that `make test-web` drives.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten dpkg-dev tcl chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,7 +35,7 @@ void ClipCache::Register(std::vector<ClipRecipe> recipes) {
         Debug::LogError("Audio: clip \"" + recipe.name + "\" registered again with another recipe; the first is kept.");
       continue;
     }
-    assert(!_warmer.joinable() &&
+    assert(!_warmer.Running() &&
            "ClipCache::Register: a warm-up reads the library; register every recipe before WarmAllInBackground, "
            "or call WaitForWarmUp or StopWarmUp first");
     std::string name = recipe.name;
@@ -69,25 +69,22 @@ std::shared_ptr<const AudioClip> ClipCache::Silence(std::string_view name) {
 
 void ClipCache::WarmAllInBackground() {
   std::lock_guard lock(_warmMutex);
-  if (_warmer.joinable() || _synthesised == _entries.size()) return;
-  _warmer = std::thread([this] {
-    for (auto& [name, entry] : _entries) {
-      if (_stopping) return;
-      Ensure(entry);
-    }
+  if (_warmer.Running() || _synthesised == _entries.size()) return;
+  _warmer.Start([this, next = _entries.begin()]() mutable {
+    if (next == _entries.end()) return false;
+    Ensure((next++)->second);
+    return next != _entries.end();
   });
 }
 
 void ClipCache::WaitForWarmUp() {
   std::lock_guard lock(_warmMutex);
-  if (_warmer.joinable()) _warmer.join();
+  _warmer.Finish();
 }
 
 void ClipCache::StopWarmUp() {
   std::lock_guard lock(_warmMutex);
-  _stopping = true;
-  if (_warmer.joinable()) _warmer.join();
-  _stopping = false;
+  _warmer.Stop();
 }
 
 namespace Clips {

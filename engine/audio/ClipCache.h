@@ -8,11 +8,11 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRecipe.h"
+#include "engine/core/BackgroundTask.h"
 
 namespace vindra {
 
@@ -34,7 +34,8 @@ class ClipCache {
   void Register(std::vector<ClipRecipe> recipes);
   // Never null. An unknown name is logged once and gives a short silent clip of that name.
   std::shared_ptr<const AudioClip> Get(std::string_view name);
-  // Starts synthesising every registered clip not yet made, on one background thread. Does nothing
+  // Starts synthesising every registered clip not yet made, in the background (a thread, or slices
+  // between frames where the build has no worker threads). Does nothing
   // while an earlier warm-up has been neither waited for nor stopped: that one covers every
   // registered clip, as no name can be added meanwhile.
   void WarmAllInBackground();
@@ -64,9 +65,8 @@ class ClipCache {
   std::mutex _unknownMutex;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _unknown;  // also "already logged"
 
-  std::mutex _warmMutex;  // guards _warmer; held by Register so that adding and warming never overlap
-  std::thread _warmer;    // joinable from WarmAllInBackground until WaitForWarmUp or StopWarmUp
-  std::atomic<bool> _stopping{false};
+  std::mutex _warmMutex;   // guards _warmer; held by Register so that adding and warming never overlap
+  BackgroundTask _warmer;  // running from WarmAllInBackground until WaitForWarmUp or StopWarmUp
 };
 
 // The process-wide cache that players use: `Clips::Get("click")`.

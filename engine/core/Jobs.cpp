@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace vindra {
 
 JobSystem::~JobSystem() {
@@ -11,7 +13,21 @@ JobSystem::~JobSystem() {
 }
 
 void JobSystem::Launch(std::function<void()> work, std::function<void()> done) {
-  _jobs.push_back({_nextSequence++, std::async(std::launch::async, std::move(work)), std::move(done)});
+  std::future<void> future;
+  if constexpr (kHasWorkerThreads) {
+    future = std::async(std::launch::async, std::move(work));
+  } else {
+    // No worker: the work is done now, and its completion still waits for the next frame.
+    std::promise<void> finished;
+    try {
+      work();
+      finished.set_value();
+    } catch (...) {
+      finished.set_exception(std::current_exception());
+    }
+    future = finished.get_future();
+  }
+  _jobs.push_back({_nextSequence++, std::move(future), std::move(done)});
 }
 
 void JobSystem::Post(std::function<void()> task) {

@@ -21,7 +21,8 @@ class JobSystem {
   JobSystem& operator=(const JobSystem&) = delete;
   ~JobSystem();
 
-  // Runs `work` on a worker thread and then `done(result)` on the main thread.
+  // Runs `work` on a worker thread (where the build has none, at once) and then `done(result)` on
+  // the main thread when the next frame begins, or later.
   template <class R>
   void Run(std::function<R()> work, std::function<void(R)> done) {
     auto result = std::make_shared<R>();

@@ -9,11 +9,12 @@
 // later frame, when what it waits for has happened.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Coroutines.h"
 
 namespace vindra {
 

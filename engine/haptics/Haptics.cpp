@@ -1,4 +1,4 @@
-// Recording and forwarding haptic requests.
+// Recording and forwarding haptic requests, and how each kind feels on a rumbling device.
 #include "engine/haptics/Haptics.h"
 
 #include <nlohmann/json.hpp>
@@ -22,12 +22,7 @@ const char* HapticKindName(HapticKind kind) {
   return "unknown";
 }
 
-namespace {
-struct Feel {
-  float strength;
-  int milliseconds;
-};
-Feel FeelOf(HapticKind kind) {
+RumbleFeel RumbleFeelOf(HapticKind kind) {
   switch (kind) {
     case HapticKind::Selection: return {0.2f, 10};
     case HapticKind::Success:
@@ -43,15 +38,11 @@ Feel FeelOf(HapticKind kind) {
   }
   return {0.5f, 20};
 }
-}  // namespace
 
 void HapticSystem::Play(HapticKind kind) {
   if (kind == HapticKind::None) return;
   _records.push_back({kind, Time::NowPrecise()});
-  if (_rumble) {
-    Feel f = FeelOf(kind);
-    _rumble(f.strength, f.milliseconds);
-  }
+  if (_device) _device(kind);
 }
 
 void HapticSystem::DescribeDump(nlohmann::ordered_json& dump) const {

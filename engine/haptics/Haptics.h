@@ -1,5 +1,6 @@
 // Haptic feedback: named kinds and the plain device vibration. Every request is recorded (the
-// dump's "haptics"); a device that can rumble (SDL in a window) also feels it.
+// dump's "haptics"); the platform's device, where there is one (a controller's rumble on the
+// desktop, the phone's vibration in a browser), also feels it.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,13 @@ enum class HapticKind {
 
 const char* HapticKindName(HapticKind kind);
 
+// How a kind feels on a device that rumbles: strength 0..1 on both motors, for `milliseconds`.
+struct RumbleFeel {
+  float strength;
+  int milliseconds;
+};
+RumbleFeel RumbleFeelOf(HapticKind kind);
+
 struct HapticRecord {
   HapticKind kind;
   double time;  // scaled app time
@@ -34,17 +42,17 @@ struct HapticRecord {
 
 class HapticSystem : public EngineSystem {
  public:
-  // strength 0..1 and duration in milliseconds, for the device; none in headless runs.
-  using Rumble = std::function<void(float strength, int milliseconds)>;
+  // The platform's device; none in headless runs.
+  using Device = std::function<void(HapticKind kind)>;
 
-  // Records the request and rumbles the device; `None` asks for nothing and is not recorded.
+  // Records the request and hands it to the device; `None` asks for nothing and is not recorded.
   void Play(HapticKind kind);
-  void SetRumble(Rumble rumble) { _rumble = std::move(rumble); }
+  void SetDevice(Device device) { _device = std::move(device); }
   const std::vector<HapticRecord>& Records() const { return _records; }
   void DescribeDump(nlohmann::ordered_json& dump) const override;
 
  private:
-  Rumble _rumble;
+  Device _device;
   std::vector<HapticRecord> _records;
 };
 

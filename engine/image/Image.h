@@ -24,7 +24,8 @@ struct Image {
   void SetPixel(int x, int y, const Color& c);
 };
 
-// Writes the image as a PNG (top row first, as image viewers expect). Returns false and logs on failure.
+// Writes the image as a PNG (top row first, as image viewers expect). Returns false and logs on
+// failure. Desktop builds only (libpng, PngWriter.cpp): a browser takes no screenshots.
 bool WritePng(const Image& image, const std::string& path);
 
 }  // namespace vindra

@@ -40,4 +40,11 @@ struct InputEvent {
   }
 };
 
+// A window as its events measure it (points, CSS pixels) and as it is drawn (pixels): the two
+// differ on high-DPI screens. The engine wants drawable pixels from the bottom left.
+struct InputSurface {
+  ivec2 windowSize{720, 1280};
+  ivec2 drawableSize{720, 1280};
+};
+
 }  // namespace vindra

@@ -95,12 +95,12 @@ std::vector<RaycastHit> BulletScene::RaycastAll(const Ray& ray, float maxDistanc
   btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
   RayCollector collector({mask, withTriggers}, nearestOnly);
   _world.rayTest(from, to, collector);
-  std::ranges::stable_sort(collector.hits, [](const RayHitRecord& a, const RayHitRecord& b) {
+  std::stable_sort(collector.hits.begin(), collector.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->collider->InstanceId() < b.collider->collider->InstanceId();
   });
   for (const RayHitRecord& hit : collector.hits) {
     Collider* collider = hit.collider->collider;
-    if (std::ranges::any_of(out, [&](const RaycastHit& h) { return h.collider == collider; })) continue;
+    if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& h) { return h.collider == collider; })) continue;
     RaycastHit& h = out.emplace_back();
     h.distance = hit.fraction * length;
     h.point = ray.origin + direction * h.distance;
@@ -128,7 +128,7 @@ std::vector<Collider*> BulletScene::OverlapBox(const vec3& center, const vec3& h
   OverlapCollector collector({mask, withTriggers}, &query);
   _world.contactTest(&query, collector);
   std::vector<Collider*>& found = collector.found;
-  std::ranges::sort(found, [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
+  std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return std::move(found);
 }

@@ -161,8 +161,8 @@ void BulletScene::Detach(ColliderRecord& c) {
     return;
   }
   std::erase(b->colliders, &c);
-  bool built = std::ranges::find(b->parts, &c) != b->parts.end() ||
-               std::ranges::find(b->followers, &c) != b->followers.end();
+  bool built = std::find(b->parts.begin(), b->parts.end(), &c) != b->parts.end() ||
+               std::find(b->followers.begin(), b->followers.end(), &c) != b->followers.end();
   DropOwnObject(c);
   c.body = nullptr;
   c.tag.body = nullptr;

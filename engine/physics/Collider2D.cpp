@@ -39,7 +39,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const { return _record && _record->
 bool Collider2D::OverlapPoint(const vec2& point) const {
   if (!_record) return false;
   PhysicsWorld2D::Find()->Scene().Sync();
-  return std::ranges::any_of(_record->fixtures, [&](const b2Fixture* f) { return f->TestPoint({point.x, point.y}); });
+  return std::any_of(_record->fixtures.begin(), _record->fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint({point.x, point.y}); });
 }
 
 void Collider2D::DescribeFields(FieldWriter& w) const {

@@ -3,13 +3,7 @@
 
 namespace vindra {
 
-ImageCache::~ImageCache() {
-  {
-    std::lock_guard lock(_mutex);
-    _stopping = true;
-  }
-  WaitForWarmUp();
-}
+ImageCache::~ImageCache() { _warmer.Stop(); }
 
 ImageCache::Entry& ImageCache::EntryFor(const std::string& name) {
   std::lock_guard lock(_mutex);
@@ -29,21 +23,15 @@ std::shared_ptr<const Image> ImageCache::Get(const std::string& name, const Draw
 }
 
 void ImageCache::WarmInBackground(std::vector<NamedDraw> images) {
-  WaitForWarmUp();
-  _warmer = std::thread([this, images = std::move(images)] {
-    for (const auto& [name, draw] : images) {
-      {
-        std::lock_guard lock(_mutex);
-        if (_stopping) return;
-      }
-      Get(name, draw);
-    }
+  _warmer.Finish();
+  if (images.empty()) return;
+  _warmer.Start([this, images = std::move(images), next = size_t(0)]() mutable {
+    Get(images[next].first, images[next].second);
+    return ++next < images.size();
   });
 }
 
-void ImageCache::WaitForWarmUp() {
-  if (_warmer.joinable()) _warmer.join();
-}
+void ImageCache::WaitForWarmUp() { _warmer.Finish(); }
 
 size_t ImageCache::DrawnCount() const {
   std::lock_guard lock(_mutex);

@@ -7,10 +7,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/image/Image.h"
 
 namespace vindra {
@@ -30,8 +30,8 @@ class ImageCache {
 
   // Never null; waits when that image is being drawn by the warm-up.
   std::shared_ptr<const Image> Get(const std::string& name, const Draw& draw);
-  // Draws these on one background thread, one after another; a warm-up already running is
-  // waited for first.
+  // Draws these in the background (a thread, or slices between frames where the build has no
+  // worker threads), one after another; a warm-up already running is finished first.
   void WarmInBackground(std::vector<NamedDraw> images);
   // Blocks until a started warm-up has finished (tests; the app need never wait).
   void WaitForWarmUp();
@@ -47,8 +47,7 @@ class ImageCache {
   mutable std::mutex _mutex;  // guards the map, not the drawing
   std::map<std::string, std::unique_ptr<Entry>> _entries;
   size_t _drawn = 0;
-  std::thread _warmer;
-  bool _stopping = false;
+  BackgroundTask _warmer;
 };
 
 // The process-wide cache the shell's scenes use.

@@ -1,8 +1,6 @@
 // The GL back-end: resources, camera passes (clear, opaque, transparent) and the UI pass.
 #include "engine/render/GlBackend.h"
 
-#include <epoxy/gl.h>
-
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/HexCode.h"
 #include "engine/render/ResourceChecks.h"
 
@@ -61,7 +60,7 @@ bool GlBackend::Initialize() {
   }
   _hasContext = true;
   KeepFreedMemoryForSoftwareRasterizer();
-  _dialect = epoxy_is_desktop_gl() ? GlslDialect::Core330 : GlslDialect::Es300;
+  _dialect = GlIsDesktop() ? GlslDialect::Core330 : GlslDialect::Es300;
   for (ShaderKind kind : kShaderKinds) {
     for (bool textured : {false, true})
       for (bool tinted : {false, true}) {
@@ -205,8 +204,9 @@ bool GlBackend::ReadPixels(Image& out) {
 }
 
 void GlBackend::ReportGlError() {
+  if (_reportedGlError || _framesRendered++ % kGlErrorCheckFrames != 0) return;
   GLenum error = glGetError();
-  if (error == GL_NO_ERROR || _reportedGlError) return;
+  if (error == GL_NO_ERROR) return;
   _reportedGlError = true;
   Debug::LogError("GL error " + HexCode(error) + " while rendering a frame");
 }

@@ -1,4 +1,4 @@
-// The OpenGL back-end (ES 3.0 or desktop 3.3 core through libepoxy): draws FrameDescs into the
+// The OpenGL back-end (ES 3.0, or desktop 3.3 core; see GlApi.h): draws FrameDescs into the
 // current context's default framebuffer.
 #pragma once
 
@@ -69,6 +69,7 @@ class GlBackend final : public RenderBackend {
   bool _hasContext = false;
   bool _reportedUnknownMesh = false;
   bool _reportedGlError = false;
+  uint64_t _framesRendered = 0;  // paces the error checks (kGlErrorCheckFrames)
 };
 
 }  // namespace vindra

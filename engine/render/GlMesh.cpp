@@ -1,10 +1,9 @@
 // Upload of mesh data into GL buffers.
 #include "engine/render/GlMesh.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 
+#include "engine/render/GlApi.h"
 #include "engine/render/ResourceChecks.h"
 
 namespace vindra {

@@ -1,13 +1,12 @@
-// Shader compilation and linking through libepoxy.
+// Shader compilation and linking.
 #include "engine/render/GlProgram.h"
-
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 
 namespace vindra {
 

@@ -1,7 +1,7 @@
 // Cached GL state changes.
 #include "engine/render/GlState.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace vindra {
 

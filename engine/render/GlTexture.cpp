@@ -1,7 +1,7 @@
 // Texture upload and sampler settings.
 #include "engine/render/GlTexture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/image/MipLevel.h"
 

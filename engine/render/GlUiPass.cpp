@@ -1,10 +1,10 @@
 // The UI pass: streamed widget geometry drawn with the Unlit and Text programs.
 #include "engine/render/GlUiPass.h"
 
-#include <epoxy/gl.h>
-
 #include <cassert>
 #include <cstddef>
+
+#include "engine/render/GlApi.h"
 
 namespace vindra {
 

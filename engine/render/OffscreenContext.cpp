@@ -2,11 +2,11 @@
 #include "engine/render/OffscreenContext.h"
 
 #include <epoxy/egl.h>
-#include <epoxy/gl.h>
 
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/HexCode.h"
 
 namespace vindra {

@@ -94,33 +94,25 @@ void SdlInputTranslator::TranslateMouseButton(const SDL_Event& event, const Inpu
   const SDL_MouseButtonEvent& b = event.button;
   if (b.button != SDL_BUTTON_LEFT || b.which == SDL_TOUCH_MOUSEID) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  if (down == _mouseHeld || (down && TouchIdInUse(0))) return;
-  _mouseHeld = down;
+  if (!(down ? _ids.PressMouse() : _ids.ReleaseMouse())) return;
   out.push_back(Touch(0, down ? TouchPhase::Began : TouchPhase::Ended, MousePixel(b.x, b.y, surface), true));
 }
 
 void SdlInputTranslator::TranslateMouseMotion(const SDL_Event& event, const InputSurface& surface,
                                               std::vector<InputEvent>& out) {
   const SDL_MouseMotionEvent& m = event.motion;
-  if (!_mouseHeld || m.which == SDL_TOUCH_MOUSEID) return;
+  if (!_ids.MouseHeld() || m.which == SDL_TOUCH_MOUSEID) return;
   out.push_back(Touch(0, TouchPhase::Moved, MousePixel(m.x, m.y, surface), true));
 }
 
 void SdlInputTranslator::TranslateFinger(const SDL_Event& event, const InputSurface& surface,
                                          std::vector<InputEvent>& out) {
   const SDL_TouchFingerEvent& f = event.tfinger;
-  auto it = std::find_if(_fingers.begin(), _fingers.end(),
-                         [&f](const Finger& known) { return known.device == f.touchId && known.finger == f.fingerId; });
-  const bool known = it != _fingers.end();
-  if (event.type == SDL_FINGERDOWN) {
-    if (known) return;
-    _fingers.push_back({f.touchId, f.fingerId, FreeTouchId()});
-    it = _fingers.end() - 1;
-  } else if (!known) {
-    return;
-  }
-  out.push_back(Touch(it->touchId, FingerPhase(event.type), FingerPixel(f.x, f.y, surface)));
-  if (event.type == SDL_FINGERUP) _fingers.erase(it);
+  const FingerKey key{f.touchId, f.fingerId};
+  const std::optional<int> id = event.type == SDL_FINGERDOWN ? _ids.Press(key) : _ids.Find(key);
+  if (!id) return;
+  out.push_back(Touch(*id, FingerPhase(event.type), FingerPixel(f.x, f.y, surface)));
+  if (event.type == SDL_FINGERUP) _ids.Release(key);
 }
 
 void SdlInputTranslator::TranslateKey(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -136,20 +128,6 @@ void SdlInputTranslator::TranslateKey(const SDL_Event& event, std::vector<InputE
   if (!bit || held == _arrowKeys) return;
   _arrowKeys = held;
   out.push_back(Acceleration(KeyTilt()));
-}
-
-bool SdlInputTranslator::TouchIdInUse(int id) const {
-  if (id == 0 && _mouseHeld) return true;
-  return std::any_of(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.touchId == id; });
-}
-
-// The first finger on the screen is the primary pointer (id 0) unless the mouse holds it; later
-// fingers take the lowest free id from 1, so a lifted primary finger is not replaced mid-gesture.
-int SdlInputTranslator::FreeTouchId() const {
-  if (_fingers.empty() && !TouchIdInUse(0)) return 0;
-  int id = 1;
-  while (TouchIdInUse(id)) ++id;
-  return id;
 }
 
 vec3 SdlInputTranslator::KeyTilt() const {

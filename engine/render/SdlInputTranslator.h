@@ -5,18 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/FingerIds.h"
 #include "engine/input/InputEvent.h"
 
 union SDL_Event;
 
 namespace vindra {
-
-// SDL gives mouse positions in window coordinates (points on high-DPI screens) and finger
-// positions as fractions of the window; the engine wants drawable pixels from the bottom left.
-struct InputSurface {
-  ivec2 windowSize{720, 1280};
-  ivec2 drawableSize{720, 1280};
-};
 
 class SdlInputTranslator {
  public:
@@ -27,22 +21,13 @@ class SdlInputTranslator {
   void Translate(const SDL_Event& event, const InputSurface& surface, std::vector<InputEvent>& out);
 
  private:
-  struct Finger {
-    int64_t device = 0;
-    int64_t finger = 0;
-    int touchId = 0;
-  };
-
   void TranslateMouseButton(const SDL_Event& event, const InputSurface& surface, std::vector<InputEvent>& out);
   void TranslateMouseMotion(const SDL_Event& event, const InputSurface& surface, std::vector<InputEvent>& out);
   void TranslateFinger(const SDL_Event& event, const InputSurface& surface, std::vector<InputEvent>& out);
   void TranslateKey(const SDL_Event& event, std::vector<InputEvent>& out);
-  bool TouchIdInUse(int id) const;
-  int FreeTouchId() const;
   vec3 KeyTilt() const;
 
-  bool _mouseHeld = false;  // the left button holds touch id 0
-  std::vector<Finger> _fingers;
+  FingerIds _ids;
   unsigned _arrowKeys = 0;  // one bit per held arrow key
 };
 

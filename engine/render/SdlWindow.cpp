@@ -126,11 +126,13 @@ ivec2 SdlWindow::DrawableSize() const {
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
 
-double SdlWindow::Seconds() {
-  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-}
-
 void SdlWindow::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+void SdlWindow::Resize(ivec2 size) {
+  const InputSurface surface = Surface();
+  const vec2 pointsPerPixel = vec2(surface.windowSize) / vec2(glm::max(surface.drawableSize, ivec2(1)));
+  const ivec2 points = glm::max(ivec2(glm::round(vec2(size) * pointsPerPixel)), ivec2(1));
+  SDL_SetWindowSize(_window, points.x, points.y);
+}
 
 }  // namespace vindra

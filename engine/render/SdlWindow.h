@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/PlatformWindow.h"
 #include "engine/render/SdlInputTranslator.h"
 
 struct SDL_Window;
 
 namespace vindra {
 
-struct WindowSettings {
-  std::string title = "Vindra 3D";
-  ivec2 aspect{9, 16};                // width : height, kept when fitting to the display
-  float displayHeightFraction = 0.85f;  // of the display's usable height
-  bool vsync = true;
-};
-
-class SdlWindow final : public GraphicsContext {
+class SdlWindow final : public PlatformWindow {
  public:
   // Null, with a logged line that says what is missing, when SDL has no video or no GL context.
   // The new context is current on the calling thread.
@@ -33,17 +26,15 @@ class SdlWindow final : public GraphicsContext {
   void Present() override { SwapBuffers(); }
   std::string Name() const override;
 
-  // Appends the input since the last call.
-  void PollEvents(std::vector<InputEvent>& out);
+  void PollEvents(std::vector<InputEvent>& out) override;
+  void OpenUrl(const std::string& url) override;
+  // A window of the size that gives that drawable.
+  void Resize(ivec2 size) override;
   void SwapBuffers();
   // In pixels, which on high-DPI screens is more than the window's size in points.
   ivec2 DrawableSize() const;
   void SetTitle(const std::string& title);
   bool IsGles() const { return _gles; }
-  // Seconds on a monotonic clock, for the frame loop's real frame times.
-  static double Seconds();
-  // Opens an address with the desktop's handler (a browser, a store page).
-  static void OpenUrl(const std::string& url);
 
  private:
   SdlWindow() = default;

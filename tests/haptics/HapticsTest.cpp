@@ -12,8 +12,8 @@ class HapticsTest : public test::EngineFixture {};
 
 TEST_F(HapticsTest, RequestsAreRecordedAndForwarded) {
   HapticSystem& haptics = engine->AddSystem<HapticSystem>();
-  std::vector<float> felt;
-  haptics.SetRumble([&](float strength, int) { felt.push_back(strength); });
+  std::vector<HapticKind> felt;
+  haptics.SetDevice([&](HapticKind kind) { felt.push_back(kind); });
   Frames(30);
   Haptics::Play(HapticKind::MediumImpact);
   Haptics::Vibrate();
@@ -22,7 +22,7 @@ TEST_F(HapticsTest, RequestsAreRecordedAndForwarded) {
   EXPECT_EQ(dump["haptics"][0]["kind"], "medium_impact");
   EXPECT_NEAR(dump["haptics"][0]["time"].get<double>(), 0.5, 1e-6);
   EXPECT_EQ(dump["haptics"][1]["kind"], "vibrate");
-  EXPECT_EQ(felt.size(), 2u);
+  EXPECT_EQ(felt, (std::vector<HapticKind>{HapticKind::MediumImpact, HapticKind::Vibrate}));
 }
 
 TEST_F(HapticsTest, KindsKeepTheFacilitysNumberingAndNoneAsksForNothing) {
@@ -38,7 +38,7 @@ TEST_F(HapticsTest, KindsKeepTheFacilitysNumberingAndNoneAsksForNothing) {
   }
   HapticSystem& haptics = engine->AddSystem<HapticSystem>();
   int felt = 0;
-  haptics.SetRumble([&](float, int) { ++felt; });
+  haptics.SetDevice([&](HapticKind) { ++felt; });
   Haptics::Play(HapticKind::None);
   EXPECT_TRUE(haptics.Records().empty());
   EXPECT_EQ(felt, 0);

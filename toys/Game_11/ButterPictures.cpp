@@ -89,8 +89,9 @@ void PatCurl(Image& image) {
     const float radius = 34 + 14.0f * static_cast<float>(ridge);
     for (const auto& [lift, paint] : {std::pair{2.0f, Paint{Alpha(Colors::white, 0.6f)}},
                                       std::pair{0.0f, Paint{Alpha(kButterDeep, 0.6f)}}})
+      // `lift` captured by name: the web build's compiler cannot capture a structured binding.
       PaintShape(image, kCentre - radii, kCentre + radii,
-                 [&](vec2 p) {
+                 [&, lift = lift](vec2 p) {
                    return std::max(Sdf::Arc(p, hub + vec2(0, lift), radius, -60, 60, 2.6f), Sdf::Polygon(p, top));
                  },
                  paint);

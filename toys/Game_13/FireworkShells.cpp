@@ -139,7 +139,8 @@ std::vector<std::string> RegisterFireworkShells(float z, const std::shared_ptr<T
   std::vector<std::string> paths;
   for (const auto& [name, build] : shells) {
     paths.push_back(std::string("Firework/") + name);
-    Resources::Register(paths.back(), [name = std::string(name), build, z, spark](Transform* parent) {
+    // `build` captured by name: the web build's compiler cannot capture a structured binding.
+    Resources::Register(paths.back(), [name = std::string(name), build = build, z, spark](Transform* parent) {
       GameObject* shell = GameObject::Create("Firework_" + name, parent);
       shell->transform().SetLocalPosition({0, 0, z});
       build({shell->transform(), spark});

@@ -60,7 +60,7 @@ void Katana::OnTriggerEnter(Collider& other) {
 // Stay rather than enter: a slice is tagged as dropped only after it was made inside the volume.
 void SliceTray::OnTriggerStay(Collider& other) {
   GameObject& piece = other.gameObject();
-  if (!piece.CompareTag(pieceTag) || std::ranges::find(_landed, Ref<GameObject>(&piece)) != _landed.end()) return;
+  if (!piece.CompareTag(pieceTag) || std::find(_landed.begin(), _landed.end(), Ref<GameObject>(&piece)) != _landed.end()) return;
   _landed.emplace_back(&piece);
   while (static_cast<int>(_landed.size()) > keep) {
     GameObject* oldest = _landed.front().Get();
